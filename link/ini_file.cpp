@@ -1,0 +1,272 @@
+#include "ini_file.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QSaveFile>
+#include <cmath>
+#include <optional>
+
+#include "regional.h"
+#include "windows1252.h"
+
+namespace {
+
+const QString kLineEnd = QStringLiteral("\r\n");
+
+bool IsBlank(const QString &text)
+{
+    return text.trimmed().isEmpty();
+}
+
+// A line break inside a written text would start a new key or section in the file.
+QString SingleLine(QString text)
+{
+    text.replace(u'\r', u' ');
+    text.replace(u'\n', u' ');
+    return text;
+}
+
+QString Unquoted(const QString &value)
+{
+    if (value.size() >= 2 && value.front() == value.back() && (value.front() == u'"' || value.front() == u'\''))
+        return value.mid(1, value.size() - 2);
+    return value;
+}
+
+bool AllDigits(QStringView text, int base)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool hexLetter = (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
+        if (!(u >= u'0' && u <= u'9') && !(base == 16 && hexLetter))
+            return false;
+    }
+    return !text.isEmpty();
+}
+
+std::optional<int> ParseInteger(const QString &text)
+{
+    const qsizetype hexStart = text.startsWith(u'$')                                        ? 1
+                               : text.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive) ? 2
+                                                                                            : 0;
+    if (hexStart > 0) {
+        const QStringView digits = QStringView(text).mid(hexStart);
+        if (digits.size() > 8 || !AllDigits(digits, 16))
+            return std::nullopt;
+        return int(digits.toUInt(nullptr, 16));
+    }
+    const qsizetype signs = text.startsWith(u'+') || text.startsWith(u'-') ? 1 : 0;
+    if (!AllDigits(QStringView(text).mid(signs), 10))
+        return std::nullopt;
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+} // namespace
+
+IniFile::IniFile(const QString &path)
+    : path_(path)
+    , sections_{Section{}}
+{
+    QFile file(path);
+    if (!file.exists())
+        return;
+    if (!file.open(QIODevice::ReadOnly)) {
+        loadError_ = file.errorString();
+        return;
+    }
+    QStringList lines = fromWindows1252(file.readAll()).split(u'\n');
+    if (file.error() != QFileDevice::NoError) {
+        loadError_ = file.errorString();
+        return;
+    }
+    if (lines.last().isEmpty())
+        lines.removeLast(); // nothing follows the last line end
+    for (QString &text : lines) {
+        if (text.endsWith(u'\r'))
+            text.chop(1);
+        const QString trimmed = text.trimmed();
+        if (trimmed.startsWith(u'[')) {
+            const qsizetype close = trimmed.indexOf(u']');
+            sections_.append(Section{text, trimmed.mid(1, close < 0 ? -1 : close - 1).trimmed(), {}});
+        } else {
+            sections_.last().lines.append(ParseLine(text));
+        }
+    }
+}
+
+IniFile::Line IniFile::ParseLine(const QString &text)
+{
+    const qsizetype equals = text.indexOf(u'=');
+    if (equals < 0 || text.trimmed().startsWith(u';'))
+        return Line{text, {}};
+    return Line{text, text.left(equals).trimmed()};
+}
+
+bool IniFile::Matches(const Section &section, const QString &name)
+{
+    return !section.header.isNull() && section.name.compare(name, Qt::CaseInsensitive) == 0;
+}
+
+bool IniFile::Matches(const Line &line, const QString &key)
+{
+    return !line.key.isEmpty() && line.key.compare(key, Qt::CaseInsensitive) == 0;
+}
+
+const IniFile::Section *IniFile::FindSection(const QString &name) const
+{
+    for (const Section &section : sections_) {
+        if (Matches(section, name))
+            return &section;
+    }
+    return nullptr;
+}
+
+IniFile::Section *IniFile::FindSection(const QString &name)
+{
+    return const_cast<Section *>(std::as_const(*this).FindSection(name));
+}
+
+const IniFile::Line *IniFile::FindKey(const Section &section, const QString &key)
+{
+    for (const Line &line : section.lines) {
+        if (Matches(line, key))
+            return &line;
+    }
+    return nullptr;
+}
+
+const IniFile::Line *IniFile::FindKey(const QString &section, const QString &key) const
+{
+    const Section *found = FindSection(section);
+    return found ? FindKey(*found, key) : nullptr;
+}
+
+QString IniFile::ReadString(const QString &section, const QString &key, const QString &defaultValue) const
+{
+    const Line *line = FindKey(section, key);
+    if (!line)
+        return defaultValue;
+    return Unquoted(line->text.mid(line->text.indexOf(u'=') + 1).trimmed());
+}
+
+int IniFile::ReadInteger(const QString &section, const QString &key, int defaultValue) const
+{
+    return ParseInteger(ReadString(section, key, {})).value_or(defaultValue);
+}
+
+bool IniFile::ReadBool(const QString &section, const QString &key, bool defaultValue) const
+{
+    return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+double IniFile::ReadFloat(const QString &section, const QString &key, double defaultValue) const
+{
+    QString text = ReadString(section, key, {});
+    text.replace(Regional::DecimalSeparator(), u'.');
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok && std::isfinite(value) ? value : defaultValue;
+}
+
+void IniFile::WriteString(const QString &section, const QString &key, const QString &value)
+{
+    Section *target = FindSection(section);
+    if (!target) {
+        Section &last = sections_.last();
+        const QString lastLine = last.lines.isEmpty() ? last.header : last.lines.last().text;
+        if (!IsBlank(lastLine))
+            last.lines.append(Line{});
+        sections_.append(Section{SingleLine(u'[' + section + u']'), section, {}});
+        target = &sections_.last();
+    }
+    for (Line &line : target->lines) {
+        if (Matches(line, key)) {
+            line.text = SingleLine(line.key + u'=' + value);
+            return;
+        }
+    }
+    // After the section's last line that is not blank, so that blank lines stay between sections.
+    qsizetype at = target->lines.size();
+    while (at > 0 && IsBlank(target->lines[at - 1].text))
+        --at;
+    target->lines.insert(at, ParseLine(SingleLine(key + u'=' + value)));
+}
+
+void IniFile::WriteInteger(const QString &section, const QString &key, int value)
+{
+    WriteString(section, key, QString::number(value));
+}
+
+void IniFile::WriteBool(const QString &section, const QString &key, bool value)
+{
+    WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void IniFile::WriteFloat(const QString &section, const QString &key, double value)
+{
+    WriteString(section, key, QString::number(value, 'g', QLocale::FloatingPointShortest));
+}
+
+bool IniFile::SectionExists(const QString &section) const
+{
+    return FindSection(section) != nullptr;
+}
+
+bool IniFile::ValueExists(const QString &section, const QString &key) const
+{
+    return FindKey(section, key) != nullptr;
+}
+
+QStringList IniFile::ReadSection(const QString &section) const
+{
+    QStringList keys;
+    if (const Section *found = FindSection(section)) {
+        for (const Line &line : found->lines) {
+            if (!line.key.isEmpty())
+                keys.append(line.key);
+        }
+    }
+    return keys;
+}
+
+void IniFile::EraseSection(const QString &section)
+{
+    sections_.removeIf([&section](const Section &candidate) { return Matches(candidate, section); });
+}
+
+void IniFile::DeleteKey(const QString &section, const QString &key)
+{
+    if (Section *found = FindSection(section)) {
+        found->lines.removeIf([&key](const Line &line) { return Matches(line, key); });
+    }
+}
+
+bool IniFile::UpdateFile(QString *errorText) const
+{
+    const auto fail = [&](const QString &reason) {
+        if (errorText)
+            *errorText = reason;
+        return false;
+    };
+    if (!loadError_.isEmpty())
+        return fail(QStringLiteral("%1 could not be read (%2), so it is not overwritten.").arg(path_, loadError_));
+
+    QString text;
+    for (const Section &section : sections_) {
+        if (!section.header.isNull())
+            text += section.header + kLineEnd;
+        for (const Line &line : section.lines)
+            text += line.text + kLineEnd;
+    }
+    const QByteArray bytes = toWindows1252(text);
+    QSaveFile file(path_);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(QStringLiteral("%1 could not be opened for writing: %2").arg(path_, file.errorString()));
+    if (file.write(bytes) != bytes.size())
+        return fail(QStringLiteral("%1 could not be written: %2").arg(path_, file.errorString()));
+    if (!file.commit())
+        return fail(QStringLiteral("%1 could not be replaced by its new version: %2").arg(path_, file.errorString()));
+    return true;
+}

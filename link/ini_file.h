@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// An ini file with the semantics of the Windows ini functions the program's files were made with:
+// sections and keys match without regard to case; values are written as given (no quoting, no list
+// splitting, backslashes kept) and read with surrounding blanks and one pair of enclosing quotes
+// removed; a missing key gives the caller's default while a key with an empty value gives empty text.
+// The text is Windows-1252 with CR LF line ends. Lines the program does not touch (other sections,
+// keys, comments, blank lines) keep their text and order.
+//
+// Writes are held in memory until UpdateFile, which replaces the file through a temporary file.
+class IniFile
+{
+public:
+    // Loads the file when it exists.
+    explicit IniFile(const QString &path);
+
+    QString ReadString(const QString &section, const QString &key, const QString &defaultValue) const;
+    // Decimal with an optional sign, or hexadecimal after "$" or "0x" (up to 8 digits, taken as the
+    // bits of a signed 32-bit number); anything else gives the default.
+    int ReadInteger(const QString &section, const QString &key, int defaultValue) const;
+    // An integer other than 0 is true.
+    bool ReadBool(const QString &section, const QString &key, bool defaultValue) const;
+    // "." is always a decimal separator, the regional one as well.
+    double ReadFloat(const QString &section, const QString &key, double defaultValue) const;
+
+    void WriteString(const QString &section, const QString &key, const QString &value);
+    void WriteInteger(const QString &section, const QString &key, int value);
+    void WriteBool(const QString &section, const QString &key, bool value);
+    void WriteFloat(const QString &section, const QString &key, double value);
+
+    bool SectionExists(const QString &section) const;
+    bool ValueExists(const QString &section, const QString &key) const;
+    // The keys of the section in file order, spelled as in the file.
+    QStringList ReadSection(const QString &section) const;
+    void EraseSection(const QString &section);
+    void DeleteKey(const QString &section, const QString &key);
+
+    // Writes the whole file. On failure the old file is left as it was, false is returned and
+    // errorText (when given) tells why. A file that existed but could not be read is never replaced.
+    bool UpdateFile(QString *errorText = nullptr) const;
+
+    QString FileName() const { return path_; }
+
+private:
+    struct Line
+    {
+        QString text;
+        QString key; // trimmed; empty for lines that hold no key
+    };
+    struct Section
+    {
+        QString header; // the "[name]" line as written; null for the lines before the first section
+        QString name;
+        QList<Line> lines;
+    };
+
+    static Line ParseLine(const QString &text);
+    static bool Matches(const Section &section, const QString &name);
+    static bool Matches(const Line &line, const QString &key);
+    const Section *FindSection(const QString &name) const;
+    Section *FindSection(const QString &name);
+    static const Line *FindKey(const Section &section, const QString &key);
+    const Line *FindKey(const QString &section, const QString &key) const;
+
+    QString path_;
+    QString loadError_;
+    QList<Section> sections_;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The program's own data files are Windows-1252 text, for which Qt 6 has no codec.
+
+// Every byte maps to one character; the five bytes that Windows-1252 leaves undefined map to the
+// control characters of the same value, as Windows does, so that they survive a round trip.
+QString fromWindows1252(const QByteArray &bytes);
+
+// Characters that Windows-1252 cannot hold become '?' (one per character, also outside the BMP).
+QByteArray toWindows1252(const QString &text);

@@ -1,0 +1,15 @@
+#include "projects/project_restore_page.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+ProjectRestorePage::ProjectRestorePage(QWidget *parent)
+    : Page("TabItem14", parent)
+{
+    SettingsGroup = AddGroup("CONTROLLER SETTINGS", 0, 0);
+    OwdGroup = AddGroup("OWD (1-WIRE-DEVICES)", 0, 1);
+
+    Text96 = new QLabel("INFO: COMMUNICATION-PARAMETER ARE DIFFERENT", this);
+    Text96->setObjectName("Text96");
+    Grid->addWidget(Text96, 1, 0, 1, 2);
+}

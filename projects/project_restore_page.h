@@ -1,0 +1,17 @@
+#pragma once
+
+#include "workbench/page.h"
+
+class QLabel;
+class QGroupBox;
+
+// PROJECT/RESTORE: restoring settings and the device list from a project.
+class ProjectRestorePage : public Page
+{
+public:
+    explicit ProjectRestorePage(QWidget *parent = nullptr);
+
+    QGroupBox *SettingsGroup;
+    QGroupBox *OwdGroup;
+    QLabel *Text96; // "INFO: COMMUNICATION-PARAMETER ARE DIFFERENT"
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "workbench/secondary_window.h"
+
+// Terms and read-me viewer.
+class TForm5 : public SecondaryWindow
+{
+public:
+    TForm5()
+        : SecondaryWindow("Form5", "TERMS", QSize(640, 480))
+    {}
+};

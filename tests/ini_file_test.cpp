@@ -1,0 +1,306 @@
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+#include <climits>
+#include <memory>
+
+#include "link/ini_file.h"
+#include "link/windows1252.h"
+
+namespace {
+
+// "Größe" in Windows-1252.
+const QByteArray kSizeWord = QByteArray("Gr\xF6\xDF"
+                                        "e");
+
+// Values as written by hand and by other programs: quotes, blanks, backslashes, lists, comments.
+const QByteArray kHandWritten = "; Einstellungen\r\n"
+                                "[General]\r\n"
+                                "Name = \"  Hallo  \"\r\n"
+                                "Empty=\r\n"
+                                "Path=C:\\Daten\\a,b\r\n"
+                                "Single='x'\r\n"
+                                "Spaced =  value with blanks  \r\n"
+                                "Umlaut=" +
+                                kSizeWord +
+                                "\r\n"
+                                "\r\n"
+                                "[ Other ]\r\n"
+                                ";Name=commented\r\n"
+                                "Name=second\r\n";
+
+QByteArray ReadBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class IniFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void readsWindowsValues_data();
+    void readsWindowsValues();
+    void readsIntegersAndBooleans_data();
+    void readsIntegersAndBooleans();
+    void readsFloats_data();
+    void readsFloats();
+    void writesInPlaceKeepingTheRest();
+    void erasesSectionsAndKeys();
+    void failedWriteKeepsOldFile();
+    void windows1252Text();
+
+private:
+    QString WriteFixture(const QString &name, const QByteArray &bytes);
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+void IniFileTest::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+}
+
+void IniFileTest::cleanup()
+{
+    QLocale::setDefault(QLocale::c());
+    dir_.reset();
+}
+
+QString IniFileTest::WriteFixture(const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir_->filePath(name);
+    if (!WriteBytes(path, bytes))
+        qFatal("cannot write fixture %s", qPrintable(path));
+    return path;
+}
+
+void IniFileTest::readsWindowsValues_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("quotes and blanks around value") << "general"
+                                                    << "name"
+                                                    << "  Hallo  ";
+    QTest::newRow("present but empty") << "GENERAL"
+                                       << "EMPTY"
+                                       << "";
+    QTest::newRow("missing key") << "General"
+                                 << "Missing"
+                                 << "default";
+    QTest::newRow("missing section") << "Missing"
+                                     << "Name"
+                                     << "default";
+    QTest::newRow("backslashes and comma kept") << "General"
+                                                << "Path"
+                                                << "C:\\Daten\\a,b";
+    QTest::newRow("single quotes") << "General"
+                                   << "Single"
+                                   << "x";
+    QTest::newRow("blanks trimmed, inner kept") << "General"
+                                                << "Spaced"
+                                                << "value with blanks";
+    QTest::newRow("Windows-1252 umlauts") << "General"
+                                          << "Umlaut" << QString::fromUtf8("Größe");
+    QTest::newRow("blanks in section header, comment skipped") << "other"
+                                                               << "NAME"
+                                                               << "second";
+}
+
+void IniFileTest::readsWindowsValues()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+    QByteArray lfOnly = kHandWritten;
+    lfOnly.replace("\r\n", "\n");
+    for (const QByteArray &bytes : {kHandWritten, lfOnly}) {
+        const IniFile ini(WriteFixture("read.ini", bytes));
+        QCOMPARE(ini.ReadString(section, key, "default"), expected);
+        QCOMPARE(ini.ValueExists(section, key), expected != "default");
+    }
+}
+
+void IniFileTest::readsIntegersAndBooleans_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected"); // -1 is the caller's default
+
+    QTest::newRow("decimal") << "42" << 42;
+    QTest::newRow("blanks around") << " 15 " << 15;
+    QTest::newRow("minus") << "-7" << -7;
+    QTest::newRow("plus") << "+7" << 7;
+    QTest::newRow("lowest") << "-2147483648" << INT_MIN;
+    QTest::newRow("above range") << "2147483648" << -1;
+    QTest::newRow("dollar hex wraps to signed") << "$FFFFD700" << int(0xFFFFD700);
+    QTest::newRow("0x hex lower case") << "0x1f" << 31;
+    QTest::newRow("0X hex") << "0X10" << 16;
+    QTest::newRow("nine hex digits") << "$123456789" << -1;
+    QTest::newRow("prefix only") << "$" << -1;
+    QTest::newRow("two prefixes") << "$0x10" << -1;
+    QTest::newRow("trailing letters") << "12a" << -1;
+    QTest::newRow("fraction") << "1.5" << -1;
+    QTest::newRow("empty") << "" << -1;
+}
+
+void IniFileTest::readsIntegersAndBooleans()
+{
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    IniFile ini(dir_->filePath("numbers.ini"));
+    ini.WriteString("N", "Value", text);
+    QCOMPARE(ini.ReadInteger("N", "Value", -1), expected);
+    // Booleans are integers; a text that is none gives the default, whichever it is.
+    const bool isNumber = expected != -1;
+    QCOMPARE(ini.ReadBool("N", "Value", false), isNumber && expected != 0);
+    QCOMPARE(ini.ReadBool("N", "Value", true), !isNumber || expected != 0);
+}
+
+void IniFileTest::readsFloats_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("expected"); // -1 is the caller's default
+
+    QTest::newRow("point in German") << "de_DE"
+                                     << "1.5" << 1.5;
+    QTest::newRow("comma in German") << "de_DE"
+                                     << "1,5" << 1.5;
+    QTest::newRow("point in US") << "en_US"
+                                 << "-0.25" << -0.25;
+    QTest::newRow("comma in US") << "en_US"
+                                 << "1,5" << -1.0;
+    QTest::newRow("exponent") << "en_US"
+                              << "2e3" << 2000.0;
+    QTest::newRow("not a number") << "de_DE"
+                                  << "abc" << -1.0;
+    QTest::newRow("infinity") << "en_US"
+                              << "inf" << -1.0;
+    QTest::newRow("empty") << "de_DE"
+                           << "" << -1.0;
+}
+
+void IniFileTest::readsFloats()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(double, expected);
+    QLocale::setDefault(QLocale(locale));
+    IniFile ini(dir_->filePath("floats.ini"));
+    ini.WriteString("F", "Value", text);
+    QCOMPARE(ini.ReadFloat("F", "Value", -1.0), expected);
+
+    // Written values read back in any region.
+    ini.WriteFloat("F", "Written", 0.1);
+    QCOMPARE(ini.ReadString("F", "Written", {}), "0.1");
+}
+
+void IniFileTest::writesInPlaceKeepingTheRest()
+{
+    const QString path = WriteFixture("write.ini",
+                                      "; Einstellungen\r\n"
+                                      "[A]\r\n"
+                                      "Eins = 1\r\n"
+                                      "; note\r\n"
+                                      "Zwei=2\r\n"
+                                      "\r\n"
+                                      "[B]\n" // a line end of another program
+                                      "Drei=3\r\n");
+    IniFile ini(path);
+    ini.WriteString("a", "ZWEI", "zwei");
+    ini.WriteString("A", "Neu", "C:\\Pfad\\x, y");
+    ini.WriteInteger("b", "drei", -3);
+    ini.WriteString("C", "Text", QString::fromUtf8("Größe \"q\""));
+    ini.WriteString("C", "Leer", "");
+    ini.WriteBool("C", "Flag", true);
+    ini.WriteString("C", "Zeilen", "eins\r\n[Z]");
+    QString error;
+    QVERIFY2(ini.UpdateFile(&error), qPrintable(error));
+
+    QCOMPARE(ReadBytes(path), QByteArray("; Einstellungen\r\n"
+                                         "[A]\r\n"
+                                         "Eins = 1\r\n"
+                                         "; note\r\n"
+                                         "Zwei=zwei\r\n"
+                                         "Neu=C:\\Pfad\\x, y\r\n"
+                                         "\r\n"
+                                         "[B]\r\n"
+                                         "Drei=-3\r\n"
+                                         "\r\n"
+                                         "[C]\r\n"
+                                         "Text=" +
+                                         kSizeWord +
+                                         " \"q\"\r\n"
+                                         "Leer=\r\n"
+                                         "Flag=1\r\n"
+                                         "Zeilen=eins  [Z]\r\n"));
+
+    const IniFile reread(path);
+    QCOMPARE(reread.ReadString("c", "text", {}), QString::fromUtf8("Größe \"q\""));
+    QCOMPARE(reread.ReadString("C", "Leer", "default"), "");
+    QCOMPARE(reread.ReadString("C", "Fehlt", "default"), "default");
+    QCOMPARE(reread.ReadBool("C", "Flag", false), true);
+    QCOMPARE(reread.ReadSection("c"), QStringList({"Text", "Leer", "Flag", "Zeilen"}));
+    QVERIFY(!reread.SectionExists("Z"));
+}
+
+void IniFileTest::erasesSectionsAndKeys()
+{
+    const QString path = WriteFixture("erase.ini", kHandWritten);
+    IniFile ini(path);
+    QVERIFY(ini.SectionExists("OTHER"));
+    ini.EraseSection("other");
+    ini.DeleteKey("general", "PATH");
+    ini.DeleteKey("General", "Missing");
+    ini.DeleteKey("Missing", "Name");
+    QVERIFY(!ini.SectionExists("Other"));
+    QVERIFY(!ini.ValueExists("General", "Path"));
+    QCOMPARE(ini.ReadSection("General"), QStringList({"Name", "Empty", "Single", "Spaced", "Umlaut"}));
+    QVERIFY(ini.UpdateFile());
+
+    QByteArray expected = kHandWritten.left(kHandWritten.indexOf("[ Other ]"));
+    expected.remove(expected.indexOf("Path="), QByteArray("Path=C:\\Daten\\a,b\r\n").size());
+    QCOMPARE(ReadBytes(path), expected);
+}
+
+void IniFileTest::failedWriteKeepsOldFile()
+{
+    // The temporary file gets a longer name than the folder allows, whoever runs the test.
+    const QString path = WriteFixture(QString(250, u'n'), kHandWritten);
+    IniFile ini(path);
+    ini.WriteString("General", "Name", "changed");
+    QString error;
+    QVERIFY(!ini.UpdateFile(&error));
+    QVERIFY2(error.contains(path), qPrintable(error));
+    QCOMPARE(ReadBytes(path), kHandWritten);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+void IniFileTest::windows1252Text()
+{
+    QByteArray everyByte;
+    for (int byte = 0; byte < 256; ++byte)
+        everyByte += char(byte);
+    QCOMPARE(toWindows1252(fromWindows1252(everyByte)), everyByte);
+
+    QCOMPARE(fromWindows1252("\x80\x8A\x9F\xE4"), QString::fromUtf8("€ŠŸä"));
+    QCOMPARE(toWindows1252(QString::fromUtf8("€ – ✓ 😀")), QByteArray("\x80 \x96 ? ?"));
+}
+
+QTEST_GUILESS_MAIN(IniFileTest)
+#include "ini_file_test.moc"

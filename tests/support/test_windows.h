@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QTemporaryDir>
+
+#include "link/clock.h"
+
+// A clock that only moves when a test advances it.
+class ManualClock : public Clock
+{
+public:
+    qint64 NowMs() const override { return Now; }
+    void Advance(qint64 ms) { Now += ms; }
+
+private:
+    qint64 Now = 1000000;
+};
+
+// Creates all windows the way the program does, with the documents folder in a fresh temporary folder, the
+// program folder at the source tree (its Dateien/ and Bilder/), scripted message answers and a manual clock.
+class TestWindows
+{
+public:
+    TestWindows();
+    ~TestWindows();
+    TestWindows(const TestWindows &) = delete;
+    TestWindows &operator=(const TestWindows &) = delete;
+
+    QString DocumentsDir() const { return Documents.path(); }
+    ManualClock Time;
+
+private:
+    QTemporaryDir Documents;
+};

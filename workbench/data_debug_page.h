@@ -1,0 +1,22 @@
+#pragma once
+
+#include "workbench/page.h"
+
+class QLabel;
+class QGroupBox;
+class QPushButton;
+
+// DATA/DEBUG: command messages, controller functions, firmware, debug functions and error messages.
+class DataDebugPage : public Page
+{
+public:
+    explicit DataDebugPage(QWidget *parent = nullptr);
+
+    QGroupBox *CommandMessagesGroup;
+    QGroupBox *GroupBox14;
+    QGroupBox *FirmwareGroup;
+    QGroupBox *DebugFunctionsGroup;
+    QGroupBox *ErrorMessagesGroup;
+    QPushButton *Button108; // "DEBUG INTERN", shown in internal mode only
+    QLabel *Text101;        // "FIRMWARE-DOWNLOAD" or the note of a newer firmware
+};

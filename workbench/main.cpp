@@ -1,0 +1,31 @@
+#include <QApplication>
+#include <QDir>
+#include <exception>
+
+#include "workbench/main_window.h"
+#include "workbench/program_folders.h"
+#include "workbench/splash_window.h"
+#include "workbench/windows.h"
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    application.setApplicationName("Velantor");
+    application.setOrganizationName("Ormix");
+
+    // The splash is a courtesy: whatever goes wrong with it, the start goes on without it.
+    try {
+        Form20 = new TForm20(ProgramFolders::FromEnvironment().ProgramDir + "Bilder/Logo.jpg");
+        Form20->show();
+        QApplication::processEvents();
+    } catch (const std::exception &) {
+    }
+
+    CreateWindows();
+    Form1->show();
+    const int result = QApplication::exec();
+    DestroyWindows();
+    delete Form20;
+    Form20 = nullptr;
+    return result;
+}
