@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 #include <limits>
+#include <utility>
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QByteArrayView>
 #include <QString>
 
-// How the boot loader's answers are read; each transport has its own rule, and the boot loader's timing relies on
-// it (over TCP a NAK that arrives together with an ACK is lost on purpose).
+// How the boot loader's answers are read. Each transport has its own rule: over TCP, for instance, a NAK that
+// arrives in the same step as an ACK is dropped.
 enum class BootTransport {
     Serial, // every byte, in order, at the next step
     Tcp,    // at each step the first byte that arrived since the previous step; the rest is dropped

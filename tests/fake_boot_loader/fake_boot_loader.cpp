@@ -1,6 +1,7 @@
 #include "fake_boot_loader.h"
 
 #include <QTimer>
+#include <utility>
 
 namespace {
 
