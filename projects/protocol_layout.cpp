@@ -85,11 +85,9 @@ void ProtocolLayout::AddCellLines(const QStringList &lines)
 
 void ProtocolLayout::DrawFreeParagraph(const QStringList &lines, bool bold)
 {
-    if (FontSize <= 0)
-        return;
     const double x = (SideMargin + CellInset) * HorizontalScale;
     for (qsizetype k = 0; k < lines.size(); ++k)
-        Canvas.DrawText(QPointF(x, PageHeight - RowTopY - FontSize - k * LineHeight), lines[k], FontSize, bold);
+        DrawLine(QPointF(x, PageHeight - RowTopY - FontSize - k * LineHeight), lines[k], bold);
     RowTopY += (lines.size() + 1) * LineHeight;
 }
 
@@ -137,13 +135,18 @@ void ProtocolLayout::DrawSpanBorders(double height)
 // The lines are centred as a block on the cell's middle; a spanning cell centres them on its first row.
 void ProtocolLayout::DrawCellText(double cellBottom, double height)
 {
-    if (FontSize <= 0)
-        return;
     const qsizetype n = CellLines.size();
     const double base = cellBottom + 1 + RoundHalfEven(height / 2) - RoundHalfEven(LineHeight / 2.0);
     const double x = (CellLeftX + CellInset) * HorizontalScale;
     for (qsizetype k = n - 1; k >= 0; --k)
-        Canvas.DrawText(QPointF(x, base + (n - 1) * LineHeight / 2.0 - k * LineHeight), CellLines[k], FontSize, false);
+        DrawLine(QPointF(x, base + (n - 1) * LineHeight / 2.0 - k * LineHeight), CellLines[k], false);
+}
+
+void ProtocolLayout::DrawLine(const QPointF &baselineStart, const QString &text, bool bold)
+{
+    // A size of 0 or less shows nothing, and no font takes it.
+    if (FontSize > 0)
+        Canvas.DrawText(baselineStart, text, FontSize, bold);
 }
 
 double ProtocolLayout::NeueSeitePruefen(double topMargin, double y, double height, double sideMargin,

@@ -31,19 +31,22 @@ public:
     void SetCellStyle(const CellStyle &style);
     void SetFontSize(int size);
     void AddCellLines(const QStringList &lines);
+    // Outside tables a paragraph is drawn at once, a line height between its lines, and moves the content down.
     void DrawFreeParagraph(const QStringList &lines, bool bold);
+    // An empty paragraph moves the content down by the height the last cell style gave.
     void SkipEmptyParagraph();
+    // Draws the cell that "</td>" closes, with the lines collected for it.
     void EndCell();
 
+private:
     // A new page with its logo when a block of `height` at `y` (from the page's top) would pass the bottom
     // margin; returns the y to continue at.
     double NeueSeitePruefen(double topMargin, double y, double height, double sideMargin, double bottomMargin);
     // Draws the logo at the top right and returns the y below it; topMargin when there is no logo.
     double BildEinbinden(double sideMargin, double topMargin);
-
-private:
     void DrawSpanBorders(double height);
     void DrawCellText(double cellBottom, double height);
+    void DrawLine(const QPointF &baselineStart, const QString &text, bool bold);
 
     struct RowSpan
     {

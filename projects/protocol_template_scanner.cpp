@@ -83,13 +83,14 @@ QStringList ParagraphLines(QStringView rest, bool &bold)
     return lines;
 }
 
-} // namespace
-
+// The rest of the text after its first blank; empty when there is none.
 QStringView LoescheBisLeer(QStringView text)
 {
     const qsizetype blank = text.indexOf(u' ');
     return blank < 0 ? QStringView() : text.mid(blank + 1);
 }
+
+} // namespace
 
 ProtocolTemplateScanner::ProtocolTemplateScanner(ProtocolCanvas &canvas, const QImage &logo)
     : Layout(canvas, logo)
@@ -166,7 +167,7 @@ void ProtocolTemplateScanner::ApplyParagraphStyle(QStringView rest, const QStrin
 {
     bool ok = false;
     const int fontSize = TextBetween(style, "font-size:", ".").toInt(&ok);
-    if (ok && fontSize > 0)
+    if (ok)
         Layout.SetFontSize(fontSize);
     if (ParagraphTextTaken)
         return;

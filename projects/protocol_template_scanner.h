@@ -34,6 +34,3 @@ private:
     // A span inside a paragraph brings its own style; the paragraph's text is taken once, at the first.
     bool ParagraphTextTaken = false;
 };
-
-// The rest of the text after its first blank; empty when there is none.
-QStringView LoescheBisLeer(QStringView text);

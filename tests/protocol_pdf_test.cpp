@@ -111,6 +111,7 @@ void ProtocolPdfTest::initTestCase()
     SampleTemplate = QFINDTESTDATA("fixtures/protocol_sample.html");
     SampleLogo = QFINDTESTDATA("fixtures/protocol_logo.jpg");
     SamplePdf = Folder.filePath("sample.pdf");
+    // Its progress is checked by sample_progressAndButtonsDuringTheConversion, before any later conversion.
     QVERIFY(Form6->HtmlToPdfConvert(SampleTemplate, SamplePdf, SampleLogo, RecordingProgress()));
     QVERIFY(Form7->Shown.isEmpty());
 }
@@ -182,7 +183,8 @@ void ProtocolPdfTest::sample_cellBackgroundColours()
     Run("pdftoppm", {"-r", "72", "-f", "1", "-l", "1", "-png", "-singlefile", SamplePdf, Folder.filePath("page1")});
     const QImage page(Folder.filePath("page1.png"));
     QCOMPARE(page.size(), QSize(595, 842));
-    // Inside the right end of the grey header cell and of the red cell, away from borders and text.
+    // Inside the right end of the empty grey header cell (683 to 700 high) and of the red cell (640 to 683), both
+    // 187 to 517 wide, away from borders and text.
     for (const auto &[x, yFromBottom, colour] :
          {std::tuple(512, 683 + 8, QColor(0xD9, 0xD9, 0xD9)), std::tuple(512, 640 + 20, QColor(0xFF, 0, 0))}) {
         const QColor pixel = page.pixelColor(x, 842 - yFromBottom);

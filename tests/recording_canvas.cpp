@@ -3,15 +3,6 @@
 #include <QImage>
 #include <QTest>
 
-QList<DrawCall> RecordingCanvas::Of(DrawCall::Kind kind) const
-{
-    QList<DrawCall> calls;
-    for (const DrawCall &call : Calls)
-        if (call.What == kind)
-            calls.append(call);
-    return calls;
-}
-
 void RecordingCanvas::AddPage()
 {
     Calls.append({.What = DrawCall::Page});

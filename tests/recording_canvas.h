@@ -33,8 +33,6 @@ class RecordingCanvas : public ProtocolCanvas
 public:
     QList<DrawCall> Calls;
 
-    QList<DrawCall> Of(DrawCall::Kind kind) const;
-
     void AddPage() override;
     void FillRectangle(const QRectF &rectangle, const QColor &colour) override;
     void StrokeRectangle(const QRectF &rectangle) override;
