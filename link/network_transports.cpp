@@ -117,7 +117,12 @@ void TForm1::IdTCPClient1Status(const QString &statusText)
 void TForm1::UdpConnect()
 {
     ClearReceived(LineSource::Udp);
-    if (!IdUDPServer1->bind(QHostAddress::AnyIPv4, quint16(TabItem11->NumberBox1->value()))) {
+    // The listener takes the controller's port number. A controller on this computer (the simulator) holds that
+    // port on its own address, so only then is the port shared; otherwise nobody else may take it.
+    const bool controllerHere = QHostAddress(TabItem11->Edit1->text()).isLoopback();
+    const QAbstractSocket::BindMode mode =
+        controllerHere ? QAbstractSocket::ReuseAddressHint : QAbstractSocket::DefaultForPlatform;
+    if (!IdUDPServer1->bind(QHostAddress::AnyIPv4, quint16(TabItem11->NumberBox1->value()), mode)) {
         ShowLinkStatus("FAILED TO CONNECT");
         return;
     }

@@ -52,7 +52,8 @@ bool FakeController::Listen(quint16 port, const QHostAddress &address)
             return false;
         ListenAddress = address;
         ListenPort = Server->serverPort();
-        if (Udp->bind(address, ListenPort))
+        // The workbench listens on the same port number on all addresses of this computer.
+        if (Udp->bind(address, ListenPort, QAbstractSocket::ReuseAddressHint))
             return true;
         Server->close();
         if (port != 0)
