@@ -19,15 +19,15 @@ public:
 
     QGroupBox *GroupBox3;
     QGroupBox *InformationGroup;
-    QComboBox *ComboBox1;    // interface: "ETHERNET" or a serial port
-    QPushButton *Button12;   // "REFRESH"; Tag 1 keeps the list closed once
-    QLineEdit *Edit1;        // controller IP address
-    QSpinBox *NumberBox1;    // controller port
-    QPushButton *Button13;   // "DEFAULT"
-    QLabel *Text31;          // sub-net, shown only
+    QComboBox *ComboBox1;       // interface: "ETHERNET" or a serial port
+    QPushButton *Button12;      // "REFRESH"; Tag 1 keeps the list closed once
+    QLineEdit *Edit1;           // controller IP address
+    QSpinBox *NumberBox1;       // controller port
+    QPushButton *Button13;      // "DEFAULT"
+    QLabel *Text31;             // sub-net, shown only
     QRadioButton *RadioButton1; // "TCP"
     QRadioButton *RadioButton2; // "UDP"
-    QPushButton *Button11;   // "NETWORK SETTING CONTROLLER-INTERFACE"
+    QPushButton *Button11;      // "NETWORK SETTING CONTROLLER-INTERFACE"
 
 signals:
     // A key was released in the address field; the text is the key's character, empty for keys without one.

@@ -92,8 +92,7 @@ void TForm1::TcpDisconnect()
 {
     NetConnected = 0;
     IdTCPClient1->disconnectFromHost();
-    if (IdTCPClient1->state() != QAbstractSocket::UnconnectedState &&
-        !IdTCPClient1->waitForDisconnected(ReadTimeoutMs))
+    if (IdTCPClient1->state() != QAbstractSocket::UnconnectedState && !IdTCPClient1->waitForDisconnected(ReadTimeoutMs))
         IdTCPClient1->abort();
     IdTCPClient1->readAll();
     ClearReceived(LineSource::Tcp);

@@ -39,8 +39,7 @@ QStringList ListSerialPorts(const QStringList &extraPorts)
 SerialPort::SerialPort(TForm1 &link)
     : QObject(&link)
     , Link(link)
-{
-}
+{}
 
 void SerialPort::SerialOpen(const QString &name)
 {

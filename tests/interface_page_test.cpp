@@ -96,10 +96,18 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("after");
-        QTest::newRow("letter typed") << "192.168.1" << "x" << "192.168.1";
-        QTest::newRow("blank typed in the middle") << "192.168" << " " << "192.168";
-        QTest::newRow("digit typed") << "192.168.1" << "5" << "192.168.15";
-        QTest::newRow("pasted letters go at once") << "1a9b2,c" << "" << "192";
+        QTest::newRow("letter typed") << "192.168.1"
+                                      << "x"
+                                      << "192.168.1";
+        QTest::newRow("blank typed in the middle") << "192.168"
+                                                   << " "
+                                                   << "192.168";
+        QTest::newRow("digit typed") << "192.168.1"
+                                     << "5"
+                                     << "192.168.15";
+        QTest::newRow("pasted letters go at once") << "1a9b2,c"
+                                                   << ""
+                                                   << "192";
     }
     void addressKeyFilter()
     {

@@ -14,14 +14,14 @@ private slots:
         QTest::addColumn<QString>("pending");
 
         QTest::newRow("CR LF ends each line") << QStringList{"abc\r\ndef\r\n"} << QStringList{"abc", "def"} << "";
-        QTest::newRow("bare CR keeps the next character") << QStringList{"abc\rdef\r\n"} << QStringList{"abc", "def"}
-                                                          << "";
+        QTest::newRow("bare CR keeps the next character")
+            << QStringList{"abc\rdef\r\n"} << QStringList{"abc", "def"} << "";
         QTest::newRow("empty lines are skipped") << QStringList{"\r\n\r\nabc\r\n\r\r\n"} << QStringList{"abc"} << "";
         QTest::newRow("LF inside a line is removed") << QStringList{"ab\ncd\r\n"} << QStringList{"abcd"} << "";
         QTest::newRow("unfinished tail is held") << QStringList{"abc\r\nde"} << QStringList{"abc"} << "de";
         QTest::newRow("LF without CR ends no line") << QStringList{"abc\n"} << QStringList{} << "abc\n";
-        QTest::newRow("tail joins the next chunk") << QStringList{"abc\r\nde", "f\r\n"} << QStringList{"abc", "def"}
-                                                   << "";
+        QTest::newRow("tail joins the next chunk")
+            << QStringList{"abc\r\nde", "f\r\n"} << QStringList{"abc", "def"} << "";
         QTest::newRow("line end split between CR and LF")
             << QStringList{"abc\r", "\ndef\r\n"} << QStringList{"abc", "def"} << "";
         QTest::newRow("one character per chunk") << QStringList{"a", "b", "c", "\r\n"} << QStringList{"abc"} << "";
@@ -57,8 +57,11 @@ private slots:
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("printable");
-        QTest::newRow("blank to tilde kept") << " !az~" << " !az~";
-        QTest::newRow("controls and DEL removed") << QString("a\tb\x01" "c\x7F") << "abc";
+        QTest::newRow("blank to tilde kept") << " !az~"
+                                             << " !az~";
+        QTest::newRow("controls and DEL removed") << QString("a\tb\x01"
+                                                             "c\x7F")
+                                                  << "abc";
         QTest::newRow("beyond ASCII removed") << QString::fromUtf8("T\u00e4st\u00b0C") << "TstC";
     }
 

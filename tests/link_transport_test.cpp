@@ -69,14 +69,15 @@ private slots:
         QTest::newRow("TCP 300 characters") << Transport::Tcp << long300 << first256 + "\r\n";
         QTest::newRow("UDP command") << Transport::Udp << "get,sys,run" << QByteArray("get,sys,run\r");
         QTest::newRow("UDP empty") << Transport::Udp << "" << QByteArray("\r");
-        QTest::newRow("UDP 255 characters keep the CR") << Transport::Udp << QString(255, u'x')
-                                                        << QByteArray(255, 'x') + '\r';
+        QTest::newRow("UDP 255 characters keep the CR")
+            << Transport::Udp << QString(255, u'x') << QByteArray(255, 'x') + '\r';
         QTest::newRow("UDP 300 characters lose the CR") << Transport::Udp << long300 << first256;
         QTest::newRow("serial command") << Transport::Serial << "get,sys,run" << QByteArray("get,sys,run\r");
         QTest::newRow("serial empty") << Transport::Serial << "" << QByteArray("\r");
         QTest::newRow("serial 300 characters whole") << Transport::Serial << long300 << QByteArray(300, 'x') + '\r';
         QTest::newRow("serial low 8 bits") << Transport::Serial << QString::fromUtf8("\u00b0C")
-                                           << QByteArray("\xb0" "C\r");
+                                           << QByteArray("\xb0"
+                                                         "C\r");
     }
     void framing()
     {

@@ -145,10 +145,9 @@ private slots:
         QCOMPARE(controller.Received(via), ModbusReadRequest(2) + ModbusReadRequest(5) + ModbusReadRequest(30));
         QCOMPARE(controller.ModbusLog[2].FirstRegister, quint16(3000));
         QCOMPARE(controller.ModbusLog[2].RegisterCount, quint16(17));
-        QCOMPARE(Link->MemoLines(),
-                 (QStringList{ShownLine(2, FakeController::DefaultModbusData(2)),
-                              ShownLine(5, FakeController::DefaultModbusData(5)),
-                              ShownLine(30, FakeController::DefaultModbusData(30))}));
+        QCOMPARE(Link->MemoLines(), (QStringList{ShownLine(2, FakeController::DefaultModbusData(2)),
+                                                 ShownLine(5, FakeController::DefaultModbusData(5)),
+                                                 ShownLine(30, FakeController::DefaultModbusData(30))}));
         QCOMPARE(int(Form1->ModbusMode), modeAfterCycle);
 
         // A text command afterwards is answered as text again.
@@ -188,8 +187,8 @@ private slots:
             QTest::addRow("%s 34 bytes", name) << via << valid << 5;
             QTest::addRow("%s short", name) << via << valid.chopped(1) << 2;
             QTest::addRow("%s other unit", name) << via << FakeController::ModbusResponse(3, data34) << 0;
-            QTest::addRow("%s byte count too large", name) << via << FakeController::ModbusResponse(2, data34 + "ab")
-                                                           << 2;
+            QTest::addRow("%s byte count too large", name)
+                << via << FakeController::ModbusResponse(2, data34 + "ab") << 2;
         }
     }
     void responseTable()

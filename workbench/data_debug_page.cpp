@@ -43,8 +43,8 @@ DataDebugPage::DataDebugPage(QWidget *parent)
     CheckBox5 = Named(new QCheckBox("STOP SCREEN OUTPUT", DebugFunctionsGroup), "CheckBox5");
     Button108 = Named(new QPushButton("DEBUG INTERN", DebugFunctionsGroup), "Button108");
     auto *debug = new QVBoxLayout(DebugFunctionsGroup);
-    for (QWidget *control : std::initializer_list<QWidget *>{CheckBox2, CheckBox3, CheckBox6, CheckBox4, CheckBox5,
-                                                             Button108})
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{CheckBox2, CheckBox3, CheckBox6, CheckBox4, CheckBox5, Button108})
         debug->addWidget(control);
 
     Text101 = Named(new QLabel("FIRMWARE-DOWNLOAD", FirmwareGroup), "Text101");

@@ -19,6 +19,6 @@ public:
     QTabWidget *TabControl6;
     OwdStandardPage *TabItem20;
     OwdSensorFinderPage *TabItem21;
-    QPushButton *Button20; // "UPDATE OWD-LIST FROM CONTR."
+    QPushButton *Button20;  // "UPDATE OWD-LIST FROM CONTR."
     Rectangle *Rectangle38; // device list changed but not saved permanently
 };

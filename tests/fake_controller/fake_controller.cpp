@@ -184,9 +184,8 @@ void FakeController::Deliver(const QByteArray &bytes, const Peer &peer, const Be
     const auto send = [this, bytes, peer, behaviour] {
         if (behaviour.SplitAt >= 0) {
             Write(bytes.left(behaviour.SplitAt), peer);
-            QTimer::singleShot(behaviour.SplitPauseMs, this, [this, rest = bytes.mid(behaviour.SplitAt), peer] {
-                Write(rest, peer);
-            });
+            QTimer::singleShot(behaviour.SplitPauseMs, this,
+                               [this, rest = bytes.mid(behaviour.SplitAt), peer] { Write(rest, peer); });
         } else {
             Write(bytes, peer);
         }

@@ -44,9 +44,9 @@ public:
     // How one command is treated; the default answers at once.
     struct Behaviour
     {
-        int DelayMs = 0;      // the reply leaves this much later
-        bool Drop = false;    // no reply at all
-        int SplitAt = -1;     // the reply's first SplitAt bytes, the rest SplitPauseMs later
+        int DelayMs = 0;   // the reply leaves this much later
+        bool Drop = false; // no reply at all
+        int SplitAt = -1;  // the reply's first SplitAt bytes, the rest SplitPauseMs later
         int SplitPauseMs = 0;
         bool Close = false; // the TCP connection is closed after the reply
     };
