@@ -200,7 +200,7 @@ private slots:
 
     void failedConnectSetsNoFlag()
     {
-        Link->Controller.Refuse(true);
+        Link->Controller.RefuseConnections(true);
         Link->ChooseNetwork(false);
         Form1->Button5Click();
         QVERIFY(StatusIs("FAILED TO CONNECT"));
@@ -230,7 +230,7 @@ private slots:
         QVERIFY(relay.Listen(0, QHostAddress::LocalHost));
         Form18->RelayPort = relay.Port();
         Form7->ScriptAnswers({answer});
-        Link->Controller.Refuse(true);
+        Link->Controller.RefuseConnections(true);
         Link->ChooseNetwork(false);
 
         Form1->Button5Click();
@@ -284,6 +284,21 @@ private slots:
         Form1->IdTCPClient1Status(statusText);
         QCOMPARE(Form1->RelayMode, relayMode);
         QCOMPARE(Form1->Text83->text() == "DISCONNECTED", relayMode == 1);
+    }
+
+    void controllerClosingIsReported()
+    {
+        FakeController::Behaviour close;
+        close.Close = true;
+        Link->Controller.Behaviours["set,sys,reset"] = close;
+        QVERIFY(Link->ConnectTcp());
+        Form1->RelayMode = 1;
+        Form1->TcpUdpRsClient1Senden("set,sys,reset", 0);
+        QTRY_VERIFY(!Form1->IdTCPClient1->Connected());
+        QVERIFY(StatusIs("CONNECTION CLOSED"));
+        QCOMPARE(Form1->RelayMode, quint8(0));
+        Link->Tick();
+        QVERIFY(Link->ConnectTcp());
     }
 
     void udpOnlyFromTheController()

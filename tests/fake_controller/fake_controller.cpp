@@ -62,7 +62,7 @@ bool FakeController::Listen(quint16 port, const QHostAddress &address)
     return false;
 }
 
-void FakeController::Refuse(bool on)
+void FakeController::RefuseConnections(bool on)
 {
     // Closing the listening port is what refuses: a paused server would still complete the handshake.
     if (on)
@@ -155,10 +155,12 @@ void FakeController::ConsumeStream(QByteArray &pending, const Peer &peer)
 void FakeController::Answer(const QString &command, const Peer &peer)
 {
     Log.append({peer.Via, command, NowMs()});
+    const Behaviour behaviour = Behaviours.value(command);
     std::optional<QStringList> lines = ComputedReply ? ComputedReply(command) : std::nullopt;
     if (!lines && Replies.contains(command))
         lines = Replies.value(command);
-    const Behaviour behaviour = Behaviours.value(command);
+    if (behaviour.Refuse)
+        lines = QStringList{QStringLiteral("_ERR|1")}; // subcommand not defined
     if (!lines) {
         if (behaviour.Close)
             Deliver({}, peer, behaviour);

@@ -44,9 +44,10 @@ public:
     // How one command is treated; the default answers at once.
     struct Behaviour
     {
-        int DelayMs = 0;   // the reply leaves this much later
-        bool Drop = false; // no reply at all
-        int SplitAt = -1;  // the reply's first SplitAt bytes, the rest SplitPauseMs later
+        int DelayMs = 0;     // the reply leaves this much later
+        bool Drop = false;   // no reply at all
+        bool Refuse = false; // the controller's error reply in place of the table's
+        int SplitAt = -1;    // the reply's first SplitAt bytes, the rest SplitPauseMs later
         int SplitPauseMs = 0;
         bool Close = false; // the TCP connection is closed after the reply
     };
@@ -58,7 +59,7 @@ public:
     bool Listen(quint16 port = 0, const QHostAddress &address = QHostAddress(QStringLiteral("127.0.0.2")));
     quint16 Port() const { return ListenPort; }
     // New TCP connections are refused while on; open ones stay.
-    void Refuse(bool on);
+    void RefuseConnections(bool on);
 
     // A pseudo-terminal whose other end (PtyPath) the workbench opens as its serial port; 19200 8N1, raw.
     bool OpenPty();
