@@ -1,22 +1,72 @@
 #include "link/interface_page.h"
 
+#include <QButtonGroup>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
+
+namespace {
+
+template <typename T> T *Named(T *control, const char *name)
+{
+    control->setObjectName(name);
+    return control;
+}
+
+} // namespace
 
 InterfacePage::InterfacePage(QWidget *parent)
     : Page("TabItem11", parent)
 {
-    GroupBox3 = AddGroup("COMMUNICATION TO CONTROLLER", 0, 0);
-    GroupBox3->setObjectName("GroupBox3");
+    GroupBox3 = Named(AddGroup("COMMUNICATION TO CONTROLLER", 0, 0), "GroupBox3");
     InformationGroup = AddGroup("CONTROLLER INFORMATION", 0, 1);
 
-    auto *communication = new QGridLayout(GroupBox3);
-    RadioButton1 = new QRadioButton("TCP", GroupBox3);
-    RadioButton1->setObjectName("RadioButton1");
+    ComboBox1 = Named(new QComboBox(GroupBox3), "ComboBox1");
+    ComboBox1->addItem("ETHERNET");
+    // Nothing is chosen until the settings name an interface or the user picks one.
+    ComboBox1->setCurrentIndex(-1);
+    Button12 = Named(new QPushButton("REFRESH", GroupBox3), "Button12");
+    Edit1 = Named(new QLineEdit("192.168.178.51", GroupBox3), "Edit1");
+    Edit1->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    Edit1->installEventFilter(this);
+    NumberBox1 = Named(new QSpinBox(GroupBox3), "NumberBox1");
+    NumberBox1->setRange(1, 65535);
+    NumberBox1->setValue(502);
+    Button13 = Named(new QPushButton("DEFAULT", GroupBox3), "Button13");
+    Text31 = Named(new QLabel("255.255.255.0", GroupBox3), "Text31");
+    RadioButton1 = Named(new QRadioButton("TCP", GroupBox3), "RadioButton1");
     RadioButton1->setChecked(true);
-    RadioButton2 = new QRadioButton("UDP", GroupBox3);
-    RadioButton2->setObjectName("RadioButton2");
-    communication->addWidget(RadioButton1, 0, 1);
-    communication->addWidget(RadioButton2, 0, 2);
+    RadioButton2 = Named(new QRadioButton("UDP", GroupBox3), "RadioButton2");
+    auto *protocol = new QButtonGroup(GroupBox3);
+    protocol->setObjectName("Protokoll");
+    protocol->addButton(RadioButton1);
+    protocol->addButton(RadioButton2);
+    Button11 = Named(new QPushButton("NETWORK SETTING CONTROLLER-INTERFACE", GroupBox3), "Button11");
+
+    auto *grid = new QGridLayout(GroupBox3);
+    const char *captions[] = {"TYPE:", "IP-ADRESS:", "PORT:", "SUB-NET:", "PROTOKOLL:"};
+    for (int row = 0; row < 5; ++row)
+        grid->addWidget(new QLabel(captions[row], GroupBox3), row, 0);
+    grid->addWidget(ComboBox1, 0, 1);
+    grid->addWidget(Button12, 0, 2);
+    grid->addWidget(Edit1, 1, 1, 1, 2);
+    grid->addWidget(NumberBox1, 2, 1);
+    grid->addWidget(Button13, 2, 2);
+    grid->addWidget(Text31, 3, 1, 1, 2);
+    grid->addWidget(RadioButton1, 4, 1);
+    grid->addWidget(RadioButton2, 4, 2);
+    grid->addWidget(Button11, 5, 0, 1, 3);
+}
+
+bool InterfacePage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Edit1 && event->type() == QEvent::KeyRelease)
+        emit Edit1KeyReleased(static_cast<QKeyEvent *>(event)->text());
+    return Page::eventFilter(watched, event);
 }

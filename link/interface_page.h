@@ -2,17 +2,37 @@
 
 #include "workbench/page.h"
 
+class QComboBox;
 class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 class QRadioButton;
+class QSpinBox;
 
 // CONTROLLER/INTERFACE: the choice of the link to the controller and what the controller told about itself.
 class InterfacePage : public Page
 {
+    Q_OBJECT
 public:
     explicit InterfacePage(QWidget *parent = nullptr);
 
     QGroupBox *GroupBox3;
     QGroupBox *InformationGroup;
+    QComboBox *ComboBox1;       // interface: "ETHERNET" or a serial port
+    QPushButton *Button12;      // "REFRESH"; Tag 1 keeps the list closed once
+    QLineEdit *Edit1;           // controller IP address
+    QSpinBox *NumberBox1;       // controller port
+    QPushButton *Button13;      // "DEFAULT"
+    QLabel *Text31;             // sub-net, shown only
     QRadioButton *RadioButton1; // "TCP"
     QRadioButton *RadioButton2; // "UDP"
+    QPushButton *Button11;      // "NETWORK SETTING CONTROLLER-INTERFACE"
+
+signals:
+    // A key was released in the address field; the text is the key's character, empty for keys without one.
+    void Edit1KeyReleased(const QString &keyText);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };

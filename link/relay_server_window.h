@@ -9,4 +9,12 @@ public:
     TForm18()
         : SecondaryWindow("Form18", "TCP SERVER", QSize(420, 320))
     {}
+
+    // True when a relay server answers on this computer.
+    bool VerbindungUeberVelantorMoeglich();
+
+    // 1 after an activation failed: no further activation until the connect button is pressed again.
+    quint8 RelayStartFailed = 0;
+    // The relay's port; tests move it off the fixed one so they do not meet a running relay.
+    quint16 RelayPort = 4999;
 };

@@ -3,6 +3,7 @@
 #include "workbench/page.h"
 
 class QGroupBox;
+class QLabel;
 
 // PROJECT/COMMUNICATION/INFO: the project file's values beside the live ones.
 class ProjectInformationPage : public Page
@@ -14,4 +15,9 @@ public:
     QGroupBox *ControllerCommunicationGroup;
     QGroupBox *FileInformationGroup;
     QGroupBox *ControllerInformationGroup;
+    // The live communication values, mirrored from the interface page.
+    QLabel *Text240; // interface
+    QLabel *Text238; // IP address
+    QLabel *Text237; // port
+    QLabel *Text242; // protocol
 };

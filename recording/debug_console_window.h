@@ -2,14 +2,29 @@
 
 #include "workbench/secondary_window.h"
 
+class Circle;
+class QCheckBox;
+class QGroupBox;
+class QPlainTextEdit;
+
 // Debug console: timed commands, their queue and the command record.
 class TForm19 : public SecondaryWindow
 {
 public:
-    TForm19()
-        : SecondaryWindow("Form19", "DEBUG INTERN", QSize(900, 640))
-    {}
+    TForm19();
 
     // Keeps the console settings in the user settings; runs at every close request of the main window.
     void MyClose() {}
+    // Appends one line to the command record.
+    void ProcDatensatzAnlegen(const QString &text);
+
+    QPlainTextEdit *Memo2;
+    Circle *Circle16;      // receive indicator
+    QGroupBox *GroupBox16; // "DEBUG FUNCTIONS"
+    QCheckBox *CheckBox11; // "SHOW TIMESTAMP"
+    QCheckBox *CheckBox14; // "SHOW SEPARATION LINE"
+    QCheckBox *CheckBox13; // "SHOW ONLY CURRENT DATA"
+    QCheckBox *CheckBox15; // "STOP SCREEN OUTPUT"
+
+    quint8 DebugRecordEnabled = 0; // 1 while received lines are recorded
 };

@@ -1,26 +1,53 @@
 #include "workbench/data_debug_page.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "link/shapes.h"
+
+namespace {
+
+template <typename T> T *Named(T *control, const char *name)
+{
+    control->setObjectName(name);
+    return control;
+}
+
+} // namespace
 
 DataDebugPage::DataDebugPage(QWidget *parent)
     : Page("TabItem8", parent)
 {
     CommandMessagesGroup = AddGroup("COMMANDMESSAGES", 0, 0, 2, 1);
-    GroupBox14 = AddGroup("CONTROLLER FUNCTIONS", 0, 1);
-    GroupBox14->setObjectName("GroupBox14");
+    GroupBox14 = Named(AddGroup("CONTROLLER FUNCTIONS", 0, 1), "GroupBox14");
     FirmwareGroup = AddGroup("FIRMWARE", 1, 1);
     DebugFunctionsGroup = AddGroup("DEBUG FUNCTIONS", 0, 2);
     ErrorMessagesGroup = AddGroup("ERRORMESSAGES", 1, 2);
 
-    Button108 = new QPushButton("DEBUG INTERN", DebugFunctionsGroup);
-    Button108->setObjectName("Button108");
-    (new QVBoxLayout(DebugFunctionsGroup))->addWidget(Button108);
+    Circle16 = Named(new Circle(CommandMessagesGroup), "Circle16");
+    Memo2 = Named(new QPlainTextEdit(CommandMessagesGroup), "Memo2");
+    Memo2->setReadOnly(true);
+    Memo2->setFont(QFont("Arial", 13));
+    auto *messages = new QVBoxLayout(CommandMessagesGroup);
+    messages->addWidget(Circle16);
+    messages->addWidget(Memo2);
 
-    Text101 = new QLabel("FIRMWARE-DOWNLOAD", FirmwareGroup);
-    Text101->setObjectName("Text101");
+    CheckBox2 = Named(new QCheckBox("SHOW TIMESTAMP", DebugFunctionsGroup), "CheckBox2");
+    CheckBox3 = Named(new QCheckBox("SHOW COMMANDS", DebugFunctionsGroup), "CheckBox3");
+    CheckBox6 = Named(new QCheckBox("SHOW SEPARATION LINE", DebugFunctionsGroup), "CheckBox6");
+    CheckBox4 = Named(new QCheckBox("SHOW ONLY CURRENT DATA", DebugFunctionsGroup), "CheckBox4");
+    CheckBox5 = Named(new QCheckBox("STOP SCREEN OUTPUT", DebugFunctionsGroup), "CheckBox5");
+    Button108 = Named(new QPushButton("DEBUG INTERN", DebugFunctionsGroup), "Button108");
+    auto *debug = new QVBoxLayout(DebugFunctionsGroup);
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{CheckBox2, CheckBox3, CheckBox6, CheckBox4, CheckBox5, Button108})
+        debug->addWidget(control);
+
+    Text101 = Named(new QLabel("FIRMWARE-DOWNLOAD", FirmwareGroup), "Text101");
     Text101->setCursor(Qt::PointingHandCursor);
     (new QVBoxLayout(FirmwareGroup))->addWidget(Text101);
 }

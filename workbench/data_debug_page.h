@@ -2,8 +2,11 @@
 
 #include "workbench/page.h"
 
-class QLabel;
+class Circle;
+class QCheckBox;
 class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 
 // DATA/DEBUG: command messages, controller functions, firmware, debug functions and error messages.
@@ -17,6 +20,13 @@ public:
     QGroupBox *FirmwareGroup;
     QGroupBox *DebugFunctionsGroup;
     QGroupBox *ErrorMessagesGroup;
+    Circle *Circle16;       // receive indicator
+    QPlainTextEdit *Memo2;  // the controller's replies
+    QCheckBox *CheckBox2;   // "SHOW TIMESTAMP"
+    QCheckBox *CheckBox3;   // "SHOW COMMANDS"
+    QCheckBox *CheckBox6;   // "SHOW SEPARATION LINE"
+    QCheckBox *CheckBox4;   // "SHOW ONLY CURRENT DATA"
+    QCheckBox *CheckBox5;   // "STOP SCREEN OUTPUT"
     QPushButton *Button108; // "DEBUG INTERN", shown in internal mode only
     QLabel *Text101;        // "FIRMWARE-DOWNLOAD" or the note of a newer firmware
 };

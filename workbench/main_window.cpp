@@ -83,6 +83,7 @@ TForm1::TForm1()
     PopupMenu2->addAction("DELETE PERMANENT MEMORY");
     IdHTTP2 = Named(new WebClient(this), "IdHTTP2");
 
+    CreateLink();
     connect(TabControl1, &QTabWidget::currentChanged, this, [this] { TabControl1Change(); });
     connect(TabControl4, &QTabWidget::currentChanged, this, [this] { TabControl4Change(); });
 

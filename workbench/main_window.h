@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
 
+#include "link/line_splitter.h"
 #include "link/reentry_guard.h"
 #include "link/web_client.h"
 
@@ -23,15 +25,19 @@ class ProjectGeneralPage;
 class ProjectInformationPage;
 class ProjectRestorePage;
 class QComboBox;
+class QHostAddress;
 class QLabel;
 class QMenu;
 class QPushButton;
 class QTabWidget;
 class QTimer;
+class QUdpSocket;
 class SensorFinderSettingsPage;
+class SerialPort;
 class SettingsKeyPage;
 class SettingsMainPage;
 class SystemPage;
+class TcpClient;
 
 // The main window: a top panel and one tab control whose pages hold the controller, device, project, data and
 // documentation pages. Handlers keep the names of their controls; their bodies live beside the code of the page or
@@ -70,8 +76,77 @@ public:
     void Timer2Timer();
     void Timer3Timer();
 
-    // ---- link
+    // ---- link: send routine and transports
+    void TcpUdpRsClient1Senden(const QString &cmd, quint8 mode);
+    void Button5Click();
+    void TcpConnect(const QString &host, int port);
     void TcpDisconnect();
+    void UdpConnect();
+    void UdpDisconnect();
+    void IdTCPClient1Status(const QString &statusText);
+    void VerbindeUeberVelantor();
+    // The status line Text83: local time, " - " and the text.
+    void ShowLinkStatus(const QString &text);
+
+    TcpClient *IdTCPClient1;
+    QUdpSocket *IdUDPServer1;
+    SerialPort *Serial;
+    QString LastSentCommand;
+    quint8 NetConnected = 0;
+    quint8 ComConnected = 0;
+    quint8 RelayMode = 0;
+    quint8 RelayRequest = 0;
+
+    // ---- link: receive path
+    // Each source keeps its own unfinished line; MODBUS lines are always complete.
+    enum class LineSource { Tcp, Udp, Serial, Modbus };
+    void ProcEmpfangen(const QString &buffer, LineSource source);
+    void TcpPoll();
+    void IdUDPServer1UDPRead(const QByteArray &datagram, const QHostAddress &sender);
+    void UdpHandOver();
+    // Forgets what a source received but did not deliver yet: a new or closed link starts clean.
+    void ClearReceived(LineSource source);
+
+    QString ReceiveBuffer; // TCP text taken from the connection, not yet ended by LF
+    int ReceiveChunkCount = 0;
+    QString UdpReceiveBuffer;
+    qint64 LastUdpTick = 0;
+    quint32 UdpDatagramsIgnored = 0; // datagrams from other senders than the controller
+
+    // ---- link: MODBUS polling
+    void ModbusTcpScan();
+    void ModbusSerialResponse(const QByteArray &chunk);
+
+    std::array<quint8, 31> ModbusUnitTable{}; // entry u (1 to 30) is 1 while unit u is polled
+    quint8 ModbusUnit = 0;
+    quint8 ModbusMode = 0;
+
+    // ---- link: interface page
+    void ComboBox1Change();
+    void Button12Click();
+    void Button13Click();
+    void Edit1KeyUp(const QString &keyText);
+    void Edit1Change();
+    void NumberBox1Change();
+    void RadioButton1Change();
+    void RadioButton2Change();
+
+    QString SelectedInterface;
+    // Serial ports the system does not list (pseudo-terminals), named in the program settings.
+    QStringList ExtraSerialPorts;
+
+    // ---- reply parser
+    void BefehlAuswerten(const QString &line);
+
+    // ---- device list and settings buttons
+    void Button17Click();
+    void Button20Click();
+
+    // ---- value tiles
+    void AlleFramesLoeschen();
+
+    // ---- project compare
+    void VergleicheRestoreInformation();
 
     // ---- top panel
     QWidget *Panel1;
@@ -156,6 +231,17 @@ private:
     void BuildTopPanel();
     void BuildTabs();
     void PlaceViewers();
+    void CreateLink();
+    bool TcpInUse() const;
+    bool UdpInUse() const;
+    void SendTcp(const QString &cmd, quint8 mode);
+    void SendUdp(const QString &cmd, quint8 mode);
+    void ShowNotConnected();
+    void EmptyControllerViews();
+    QByteArray NextModbusRequest();
+    void DeliverLine(const QString &line);
+
+    std::array<LineSplitter, 4> Splitters;
 
     ReentryGuard Timer1Guard;
     ReentryGuard Timer2Guard;

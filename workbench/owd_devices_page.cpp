@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -25,5 +26,9 @@ OwdDevicesPage::OwdDevicesPage(QWidget *parent)
     Rectangle38->setObjectName("Rectangle38");
     Rectangle38->SetFill(0xFFFF4500);
     Rectangle38->setFixedHeight(6);
-    (new QVBoxLayout(OwdGroup))->addWidget(Rectangle38);
+    Button20 = new QPushButton("UPDATE OWD-LIST FROM CONTR.", OwdGroup);
+    Button20->setObjectName("Button20");
+    auto *list = new QVBoxLayout(OwdGroup);
+    list->addWidget(Button20);
+    list->addWidget(Rectangle38);
 }

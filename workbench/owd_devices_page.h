@@ -6,6 +6,7 @@ class Rectangle;
 class OwdSensorFinderPage;
 class OwdStandardPage;
 class QGroupBox;
+class QPushButton;
 class QTabWidget;
 
 // 1-WIRE/OWD/1-WIRE/OWD: the device list beside the panel of the selected device (standard or sensor finder).
@@ -18,5 +19,6 @@ public:
     QTabWidget *TabControl6;
     OwdStandardPage *TabItem20;
     OwdSensorFinderPage *TabItem21;
+    QPushButton *Button20;  // "UPDATE OWD-LIST FROM CONTR."
     Rectangle *Rectangle38; // device list changed but not saved permanently
 };

@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "link/shapes.h"
@@ -14,6 +15,9 @@ SettingsMainPage::SettingsMainPage(QWidget *parent)
     Rectangle8 = AddViewerArea("Rectangle8", 0, 1);
 
     auto *settings = new QVBoxLayout(GroupBox4);
+    Button17 = new QPushButton("LOAD FROM CONTROLLER", GroupBox4);
+    Button17->setObjectName("Button17");
+    settings->addWidget(Button17);
     ProgressBar1 = new QProgressBar(GroupBox4);
     ProgressBar1->setObjectName("ProgressBar1");
     ProgressBar1->setMaximum(34);

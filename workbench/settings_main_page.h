@@ -2,8 +2,9 @@
 
 #include "workbench/page.h"
 
-class QProgressBar;
 class QGroupBox;
+class QProgressBar;
+class QPushButton;
 class Rectangle;
 
 // SETTING/MAIN: the controller's bus settings and the parameter documentation beside them.
@@ -13,6 +14,7 @@ public:
     explicit SettingsMainPage(QWidget *parent = nullptr);
 
     QGroupBox *GroupBox4;
+    QPushButton *Button17; // "LOAD FROM CONTROLLER"
     Rectangle *Rectangle8;
     QProgressBar *ProgressBar1; // settings write
     Rectangle *Rectangle40;     // settings written but not saved permanently

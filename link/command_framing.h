@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// A command line as each transport puts it on the wire; every character goes out as its low 8 bits.
+
+// The first 256 characters and CR LF.
+QByteArray TcpCommandFrame(const QString &command);
+// One datagram of the first 256 characters of the command and CR: a command of 256 characters or more loses its CR.
+QByteArray UdpCommandFrame(const QString &command);
+// The whole command and CR.
+QByteArray SerialCommandFrame(const QString &command);

@@ -1,0 +1,43 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QNetworkDatagram>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QUdpSocket>
+
+#include "link/interface_page.h"
+#include "link/serial_port.h"
+#include "link/tcp_client.h"
+#include "workbench/main_window.h"
+
+// The link's components and the wiring of its controls to their handlers.
+void TForm1::CreateLink()
+{
+    IdTCPClient1 = new TcpClient(this);
+    IdTCPClient1->setObjectName("IdTCPClient1");
+    IdUDPServer1 = new QUdpSocket(this);
+    IdUDPServer1->setObjectName("IdUDPServer1");
+    Serial = new SerialPort(*this);
+
+    // The status texts of the original network library stand for the connected and disconnected statuses.
+    connect(IdTCPClient1, &QTcpSocket::connected, this, [this] { IdTCPClient1Status("Verbunden."); });
+    connect(IdTCPClient1, &QTcpSocket::disconnected, this, [this] { IdTCPClient1Status("Verbindung getrennt."); });
+    connect(IdUDPServer1, &QUdpSocket::readyRead, this, [this] {
+        while (IdUDPServer1->hasPendingDatagrams()) {
+            const QNetworkDatagram datagram = IdUDPServer1->receiveDatagram();
+            IdUDPServer1UDPRead(datagram.data(), datagram.senderAddress());
+        }
+    });
+    connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+
+    InterfacePage *page = TabItem11;
+    connect(page->ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
+    connect(page->Button12, &QPushButton::clicked, this, [this] { Button12Click(); });
+    connect(page->Button13, &QPushButton::clicked, this, [this] { Button13Click(); });
+    connect(page, &InterfacePage::Edit1KeyReleased, this, [this](const QString &key) { Edit1KeyUp(key); });
+    connect(page->Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    connect(page->NumberBox1, &QSpinBox::valueChanged, this, [this] { NumberBox1Change(); });
+    connect(page->RadioButton1, &QRadioButton::toggled, this, [this] { RadioButton1Change(); });
+    connect(page->RadioButton2, &QRadioButton::toggled, this, [this] { RadioButton2Change(); });
+}

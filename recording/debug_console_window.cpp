@@ -1,0 +1,45 @@
+#include "recording/debug_console_window.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "link/shapes.h"
+
+namespace {
+
+template <typename T> T *Named(T *control, const char *name)
+{
+    control->setObjectName(name);
+    return control;
+}
+
+} // namespace
+
+TForm19::TForm19()
+    : SecondaryWindow("Form19", "DEBUG INTERN", QSize(900, 640))
+{
+    Memo2 = Named(new QPlainTextEdit(this), "Memo2");
+    Memo2->setReadOnly(true);
+    Circle16 = Named(new Circle(this), "Circle16");
+    GroupBox16 = Named(new QGroupBox("DEBUG FUNCTIONS", this), "GroupBox16");
+    CheckBox11 = Named(new QCheckBox("SHOW TIMESTAMP", GroupBox16), "CheckBox11");
+    CheckBox14 = Named(new QCheckBox("SHOW SEPARATION LINE", GroupBox16), "CheckBox14");
+    CheckBox13 = Named(new QCheckBox("SHOW ONLY CURRENT DATA", GroupBox16), "CheckBox13");
+    CheckBox15 = Named(new QCheckBox("STOP SCREEN OUTPUT", GroupBox16), "CheckBox15");
+
+    auto *options = new QVBoxLayout(GroupBox16);
+    for (QCheckBox *box : {CheckBox11, CheckBox14, CheckBox13, CheckBox15})
+        options->addWidget(box);
+    options->addStretch();
+    auto *messages = new QVBoxLayout;
+    messages->addWidget(Circle16);
+    messages->addWidget(Memo2);
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(messages, 1);
+    layout->addWidget(GroupBox16);
+}
+
+void TForm19::ProcDatensatzAnlegen(const QString &) {}

@@ -1,0 +1,191 @@
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "link/control_state.h"
+#include "link/regional.h"
+#include "link/shapes.h"
+#include "link/tcp_client.h"
+#include "link_fixture.h"
+#include "recording/debug_console_window.h"
+#include "workbench/data_debug_page.h"
+#include "workbench/main_window.h"
+#include "workbench/windows.h"
+
+using Source = TForm1::LineSource;
+using Transport = FakeController::Transport;
+
+namespace {
+
+QStringList ConsoleLines()
+{
+    const QString text = Form19->Memo2->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(u'\n');
+}
+
+QString Lines(int first, int count)
+{
+    QString text;
+    for (int i = first; i < first + count; ++i)
+        text += QStringLiteral("_L|%1\r\n").arg(i);
+    return text;
+}
+
+} // namespace
+
+class ReceivePathTest : public QObject
+{
+    Q_OBJECT
+
+    LinkFixture *Link = nullptr;
+    DataDebugPage *Page = nullptr;
+
+private slots:
+    void init()
+    {
+        Link = new LinkFixture;
+        Page = Form1->TabItem8;
+    }
+    void cleanup() { delete Link; }
+
+    void showCommandsEchoesTheLastCommandOnce()
+    {
+        Page->CheckBox3->setChecked(true);
+        Form1->LastSentCommand = "get,sys,run";
+        Form1->ProcEmpfangen("_RUN|1\r\n_RUN|1\r\n", Source::Serial);
+        QCOMPARE(Link->MemoLines(), (QStringList{">>> get,sys,run", "_RUN|1", "_RUN|1"}));
+        QVERIFY(Form1->LastSentCommand.isEmpty());
+        QCOMPARE(Tag(Page->Circle16), 10);
+        QCOMPARE(Tag(Form19->Circle16), 10);
+    }
+
+    void stopScreenOutputKeepsTheConsoleGoing()
+    {
+        Page->CheckBox5->setChecked(true);
+        Page->CheckBox3->setChecked(true);
+        Form1->LastSentCommand = "get,sys,run";
+        Form1->ProcEmpfangen("_RUN|1\r\n", Source::Serial);
+        QVERIFY(Link->MemoLines().isEmpty());
+        QCOMPARE(Form1->LastSentCommand, QString("get,sys,run"));
+        QCOMPARE(Tag(Page->Circle16), 0);
+        QCOMPARE(ConsoleLines(), QStringList{"_RUN|1"});
+        QCOMPARE(Tag(Form19->Circle16), 10);
+    }
+
+    void memoShowsPrintableTextWithTimestamp()
+    {
+        const auto stamped = [](const QString &line) {
+            return PrintableText(Regional::LongTime(QTime::currentTime()) + ' ' +
+                                 Regional::ShortDate(QDate::currentDate()) + ' ' + line);
+        };
+        Page->CheckBox2->setChecked(true);
+        const QString before = stamped("_NAME|Kche1");
+        Form1->ProcEmpfangen("_NAME|K\u00fcche\t1\r\n", Source::Serial);
+        const QString after = stamped("_NAME|Kche1");
+        const QStringList lines = Link->MemoLines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines[0] == before || lines[0] == after, qPrintable(lines[0]));
+        QCOMPARE(ConsoleLines(), QStringList{"_NAME|Kche1"});
+    }
+
+    void separationLineAfterTheTrimmedBatch()
+    {
+        Page->CheckBox6->setChecked(true);
+        Form19->CheckBox14->setChecked(true);
+        Form1->ProcEmpfangen(Lines(0, 300), Source::Serial);
+        Form1->ProcEmpfangen(Lines(300, 300), Source::Serial);
+        for (const QStringList &lines : {Link->MemoLines(), ConsoleLines()}) {
+            QCOMPARE(lines.size(), 501);
+            QCOMPARE(lines.first(), QString("_L|101")); // the first batch's separation line was trimmed with it
+            QCOMPARE(lines[499], QString("_L|599"));
+            QCOMPARE(lines.last(), QString("---"));
+        }
+        // A batch without lines adds no separation line; the trim still runs.
+        Form1->ProcEmpfangen("\r\n", Source::Serial);
+        QCOMPARE(Link->MemoLines().size(), 500);
+        QCOMPARE(Link->MemoLines().last(), QString("---"));
+    }
+
+    void onlyCurrentDataShowsTheLastBatch()
+    {
+        Page->CheckBox4->setChecked(true);
+        Page->CheckBox6->setChecked(true);
+        Form1->ProcEmpfangen("_A|1\r\n", Source::Serial);
+        Form1->ProcEmpfangen("_B|2\r\n", Source::Serial);
+        QCOMPARE(Link->MemoLines(), QStringList{"_B|2"});
+        QCOMPARE(ConsoleLines(), (QStringList{"_A|1", "_B|2"}));
+    }
+
+    void tcpTextWaitsForItsLineEnd()
+    {
+        QVERIFY(Link->ConnectTcp());
+        // A long idle link must not make the next unfinished reply look stale.
+        for (int i = 0; i < 10; ++i)
+            Link->Tick();
+        Link->Controller.Send(Transport::Tcp, "abc\r\nde");
+        QTRY_VERIFY(Form1->IdTCPClient1->bytesAvailable() > 0);
+        for (int i = 0; i < 5; ++i)
+            Link->Tick();
+        QVERIFY(Link->MemoLines().isEmpty());
+        QCOMPARE(Form1->ReceiveBuffer, QString("abc\r\nde"));
+
+        Link->Controller.Send(Transport::Tcp, "f\r\n");
+        QVERIFY(Link->TickUntil([] { return LinkFixture::MemoLines().size() == 2; }));
+        QCOMPARE(Link->MemoLines(), (QStringList{"abc", "def"}));
+    }
+
+    void staleTcpTailIsDroppedWhole_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("complete lines kept") << QByteArray("abc\r\nde") << QStringList{"abc", "f"};
+        QTest::newRow("no line end at all") << QByteArray("abcdefgh") << QStringList{"f"};
+    }
+    void staleTcpTailIsDroppedWhole()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, lines);
+        QVERIFY(Link->ConnectTcp());
+        Link->Controller.Send(Transport::Tcp, text);
+        QTRY_VERIFY(Form1->IdTCPClient1->bytesAvailable() > 0);
+        for (int i = 0; i < 6; ++i)
+            Link->Tick();
+        QVERIFY(Form1->ReceiveBuffer.isEmpty());
+        Link->Controller.Send(Transport::Tcp, "f\r\n");
+        QVERIFY(Link->TickUntil([&] { return LinkFixture::MemoLines().size() == lines.size(); }));
+        QCOMPARE(Link->MemoLines(), lines);
+    }
+
+    void newConnectionStartsClean_data()
+    {
+        QTest::addColumn<Transport>("via");
+        QTest::newRow("TCP") << Transport::Tcp;
+        QTest::newRow("UDP") << Transport::Udp;
+    }
+    void newConnectionStartsClean()
+    {
+        QFETCH(Transport, via);
+        const bool tcp = via == Transport::Tcp;
+        QVERIFY(tcp ? Link->ConnectTcp() : Link->OpenUdp());
+        Form1->TcpUdpRsClient1Senden("hello", 0); // lets the fake know where to answer over UDP
+        QTRY_COMPARE(Link->Controller.Log.size(), 1);
+        // The first line is delivered, the unfinished second one must not be completed by the next link.
+        Link->Controller.Send(via, "_RUN|1\r\n_SER\n");
+        QVERIFY(Link->TickUntil([] { return LinkFixture::MemoLines().size() == 1; }));
+
+        if (tcp) {
+            Form1->TcpDisconnect();
+            QTRY_COMPARE(Link->Controller.TcpConnections(), 0);
+            QVERIFY(Link->ConnectTcp());
+        } else {
+            Form1->UdpDisconnect();
+            QVERIFY(Link->OpenUdp());
+        }
+        Link->Controller.Send(via, "IAL|5\r\n");
+        QVERIFY(Link->TickUntil([] { return LinkFixture::MemoLines().size() == 2; }));
+        QCOMPARE(Link->MemoLines().last(), QString("IAL|5"));
+    }
+};
+
+QTEST_MAIN(ReceivePathTest)
+#include "receive_path_test.moc"

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QStringList>
+#include <functional>
+
+#include "fake_controller.h"
+#include "test_windows.h"
+
+// All windows and a fake controller listening on 127.0.0.2 (TCP and UDP on one free port) and on a
+// pseudo-terminal. The relay offer probes a port where nothing listens unless a test puts a relay there.
+class LinkFixture
+{
+public:
+    LinkFixture();
+
+    // ETHERNET with the fake's address and port, "TCP" or "UDP" ticked.
+    void ChooseNetwork(bool udp);
+    // Each opens one link with the connect button's own routines and waits until the peer sees it.
+    bool ConnectTcp();
+    bool OpenUdp();
+    bool OpenSerial(const QString &path);
+
+    // One 100 ms tick of the main window, the clock moved on by a little more than its interval.
+    void Tick();
+    // Ticks in real time (the TCP and UDP peers need it) until done() holds or the time-out passes.
+    bool TickUntil(const std::function<bool()> &done, int timeoutMs = 3000);
+
+    // The lines of the command memo of the DATA/DEBUG page.
+    static QStringList MemoLines();
+
+    TestWindows Windows;
+    FakeController Controller;
+};

@@ -1,0 +1,24 @@
+// A controller to try the workbench by hand: TCP and UDP on 127.0.0.2:5000 and a serial pseudo-terminal.
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <cstdio>
+
+#include "fake_controller.h"
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    FakeController controller;
+    constexpr quint16 Port = 5000;
+    if (!controller.Listen(Port)) {
+        std::fprintf(stderr, "controller-simulator: cannot listen on 127.0.0.2:%u (in use?)\n", Port);
+        return 1;
+    }
+    std::printf("Controller simulator: TCP and UDP on 127.0.0.2:%u\n", Port);
+    if (controller.OpenPty())
+        std::printf("Controller simulator: serial line on %s (19200 8N1)\n", qPrintable(controller.PtyPath()));
+    else
+        std::fprintf(stderr, "controller-simulator: no pseudo-terminal available\n");
+    std::fflush(stdout);
+    return app.exec();
+}
