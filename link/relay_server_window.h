@@ -9,4 +9,7 @@ public:
     TForm18()
         : SecondaryWindow("Form18", "TCP SERVER", QSize(420, 320))
     {}
+
+    // Copies a reply line to every relay client (none until the relay server exists).
+    void IdTCPServer1Mysenden(const QString &line) {}
 };

@@ -1,6 +1,10 @@
 #include "projects/project_information_page.h"
 
+#include <QFormLayout>
 #include <QGroupBox>
+#include <QLabel>
+
+#include "workbench/named_controls.h"
 
 ProjectInformationPage::ProjectInformationPage(QWidget *parent)
     : Page("RESTOREINFORMATION", parent)
@@ -9,4 +13,29 @@ ProjectInformationPage::ProjectInformationPage(QWidget *parent)
     ControllerCommunicationGroup = AddGroup("COMMUNICATION TO CONTROLLER", 0, 1);
     FileInformationGroup = AddGroup("CONTROLLER INFORMATION", 1, 0);
     ControllerInformationGroup = AddGroup("CONTROLLER INFORMATION", 1, 1);
+    BuildControllerInformationGroup();
+}
+
+void ProjectInformationPage::BuildControllerInformationGroup()
+{
+    QGroupBox *group = ControllerInformationGroup;
+    auto *form = new QFormLayout(group);
+    const auto mirror = [group, form](const char *caption, const char *name) {
+        auto *text = Named(new QLabel("-", group), name);
+        form->addRow(caption, text);
+        return text;
+    };
+    form->addRow(new QLabel("CONTR.:", group));
+    Text247 = mirror("ARTICLE NO: ", "Text247");
+    Text248 = mirror("SERIAL NO: ", "Text248");
+    Text250 = mirror("FIRMWARE:", "Text250");
+    Text249 = mirror("HARDWARE:", "Text249");
+    Text251 = mirror("CONTROLLER NO: ", "Text251");
+    form->addRow(new QLabel("CONTROLLER LOCATION", group));
+    Text329 = mirror("LATITUTE: ", "Text329");
+    Text330 = mirror("LONGITUDE: ", "Text330");
+    Text331 = mirror("HEIGHT:", "Text331");
+    form->addRow(new QLabel("DESCRIPTION", group));
+    Text355 = mirror("IDENTIFICATION TEXT: ", "Text355");
+    Text356 = mirror("IDENTIFICATION NUMBER: ", "Text356");
 }

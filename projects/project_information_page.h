@@ -3,6 +3,7 @@
 #include "workbench/page.h"
 
 class QGroupBox;
+class QLabel;
 
 // PROJECT/COMMUNICATION/INFO: the project file's values beside the live ones.
 class ProjectInformationPage : public Page
@@ -14,4 +15,19 @@ public:
     QGroupBox *ControllerCommunicationGroup;
     QGroupBox *FileInformationGroup;
     QGroupBox *ControllerInformationGroup;
+
+    // CONTR.: column of CONTROLLER INFORMATION, mirrors of the controller pages
+    QLabel *Text247; // article number
+    QLabel *Text248; // serial number
+    QLabel *Text250; // firmware
+    QLabel *Text249; // hardware
+    QLabel *Text251; // controller number
+    QLabel *Text329; // latitude
+    QLabel *Text330; // longitude
+    QLabel *Text331; // height
+    QLabel *Text355; // identification text (long text)
+    QLabel *Text356; // identification number (short text)
+
+private:
+    void BuildControllerInformationGroup();
 };

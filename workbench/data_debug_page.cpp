@@ -1,9 +1,14 @@
 #include "workbench/data_debug_page.h"
 
 #include <QGroupBox>
+#include <QGridLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "link/shapes.h"
+#include "workbench/named_controls.h"
 
 DataDebugPage::DataDebugPage(QWidget *parent)
     : Page("TabItem8", parent)
@@ -23,4 +28,11 @@ DataDebugPage::DataDebugPage(QWidget *parent)
     Text101->setObjectName("Text101");
     Text101->setCursor(Qt::PointingHandCursor);
     (new QVBoxLayout(FirmwareGroup))->addWidget(Text101);
+
+    auto *errors = new QGridLayout(ErrorMessagesGroup);
+    Circle15 = Named(new Circle(ErrorMessagesGroup), "Circle15");
+    Circle15->SetFill(0xFFC0C0C0);
+    ListBox3 = Named(new QListWidget(ErrorMessagesGroup), "ListBox3");
+    errors->addWidget(Circle15, 0, 0, Qt::AlignRight);
+    errors->addWidget(ListBox3, 1, 0);
 }

@@ -2,8 +2,10 @@
 
 #include "workbench/page.h"
 
-class QLabel;
+class Circle;
 class QGroupBox;
+class QLabel;
+class QListWidget;
 class QPushButton;
 
 // DATA/DEBUG: command messages, controller functions, firmware, debug functions and error messages.
@@ -19,4 +21,6 @@ public:
     QGroupBox *ErrorMessagesGroup;
     QPushButton *Button108; // "DEBUG INTERN", shown in internal mode only
     QLabel *Text101;        // "FIRMWARE-DOWNLOAD" or the note of a newer firmware
+    QListWidget *ListBox3;  // the controller's error messages
+    Circle *Circle15;       // lit for a moment by each error message
 };
