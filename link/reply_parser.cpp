@@ -24,8 +24,8 @@ void TForm1::BefehlAuswerten(const QString &line)
     }
 
     // A fixed order, so that a failing row always skips the same rows after it.
-    EvaluateReplyRows(line, {ControllerIdentityRows, ControllerAlarmAndIoRows, SettingsEditorRows,
-                             InputToOutputModeRow, DeviceCountRow, KalAlarmRow, DeviceListRow, AnalogInputRow,
-                             ErrorListRow, ControllerErrorRow, DeviceDeleteAndSaveRows, SettingsSavedRow, BusRunRow,
+    EvaluateReplyRows(line, {ControllerIdentityRows, ControllerAlarmAndIoRows, SettingsEditorRows, InputToOutputModeRow,
+                             DeviceCountRow, KalAlarmRow, DeviceListRow, AnalogInputRow, ErrorListRow,
+                             ControllerErrorRow, DeviceDeleteAndSaveRows, SettingsSavedRow, BusRunRow,
                              DeviceAcknowledgementRows, DeviceValueRow, SensorFinderRows});
 }

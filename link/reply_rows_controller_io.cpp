@@ -39,8 +39,8 @@ void AlarmStatusRow(const QString &line)
     SystemPage *system = Form1->TabItem25;
     system->Text354->setText(WordToBinaryText(status));
     int bit = 0;
-    for (QCheckBox *box : {system->CheckBox11, system->CheckBox12, system->CheckBox13, system->CheckBox14,
-                           system->CheckBox15})
+    for (QCheckBox *box :
+         {system->CheckBox11, system->CheckBox12, system->CheckBox13, system->CheckBox14, system->CheckBox15})
         box->setChecked(status & (1 << bit++));
 }
 
@@ -92,9 +92,9 @@ void ControllerAlarmAndIoRows(const QString &line)
     AlarmLimitRows(line);
     DigitalIoPage *io = Form1->TabItem12;
     PaintLeds(line, u"_SYS2_1|", {io->Circle1, io->Circle2, io->Circle3, io->Circle4, io->Circle5});
-    PaintLeds(line, u"_SYS1_1|",
-              {io->Circle8, io->Circle9, io->Circle10, io->Circle11, io->Circle20, io->Circle21, io->Circle22,
-               io->Circle23});
+    PaintLeds(
+        line, u"_SYS1_1|",
+        {io->Circle8, io->Circle9, io->Circle10, io->Circle11, io->Circle20, io->Circle21, io->Circle22, io->Circle23});
     AnalogOutputRow(line);
 }
 

@@ -71,9 +71,7 @@ void ErrorListRow(const QString &line)
     if (!line.contains(u"LSTE1|"))
         return;
     OwdStatisticPage *statistic = Form1->TabItem22;
-    const auto fiveAfter = [&line](QStringView keyword) {
-        return line.mid(line.indexOf(keyword) + keyword.size(), 5);
-    };
+    const auto fiveAfter = [&line](QStringView keyword) { return line.mid(line.indexOf(keyword) + keyword.size(), 5); };
     if (line.contains(u"_OWD_E_SUM|"))
         statistic->Text333->setText(fiveAfter(u"_OWD_E_SUM|"));
     if (line.contains(u"_OWD_E_DAY|"))
@@ -89,12 +87,11 @@ void ControllerErrorRow(const QString &line)
     if (!line.contains(u"_ERR"))
         return;
     const QString terminated = line + u'|';
-    const std::pair<const char16_t *, const char16_t *> explanations[] = {
-        {u"_ERR|1|", u"(Subcommand 1 not defined)"},
-        {u"_ERR|2|", u"(Subcommand 2 not defined)"},
-        {u"_ERR|3|", u"(Subcommand 3 not defined)"},
-        {u"_ERR|13|", u"()"},
-        {u"_ERR|14|", u"()"}};
+    const std::pair<const char16_t *, const char16_t *> explanations[] = {{u"_ERR|1|", u"(Subcommand 1 not defined)"},
+                                                                          {u"_ERR|2|", u"(Subcommand 2 not defined)"},
+                                                                          {u"_ERR|3|", u"(Subcommand 3 not defined)"},
+                                                                          {u"_ERR|13|", u"()"},
+                                                                          {u"_ERR|14|", u"()"}};
     QString explanation;
     for (const auto &[code, text] : explanations) {
         if (terminated.contains(code))

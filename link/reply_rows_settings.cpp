@@ -49,22 +49,21 @@ void SettingsEditorRows(const QString &line)
 {
     SettingsMainPage *page = Form1->TabItem13;
     ProjectExpertRestorePage *mirrors = Form1->RESTORE;
-    const SettingRow rows[] = {
-        {u"_KALSEND|", nullptr, page->ComboEdit1, mirrors->Text180, true},
-        {u"_KALSENDTIME|", nullptr, page->ComboEdit2, mirrors->Text182, false},
-        {u"_KALREC|", nullptr, page->ComboEdit3, mirrors->Text184, true},
-        {u"_KALRECTIME|", nullptr, page->ComboEdit4, mirrors->Text186, false},
-        {u"_DATASEND|", nullptr, page->ComboEdit5, mirrors->Text188, true},
-        {u"_DATASENDTIME|", u"_DATATIME|", page->ComboEdit6, mirrors->Text190, false},
-        {u"_POLLTIME|", nullptr, page->ComboEdit7, mirrors->Text192, false},
-        {u"_SEARCH|", nullptr, page->ComboEdit8, mirrors->Text194, false},
-        {u"_SEARCHTIME|", nullptr, page->ComboEdit9, mirrors->Text196, false},
-        {u"_OWDFORMAT|", u"_FORMAT|", page->ComboEdit10, mirrors->Text198, false},
-        {u"_DS2408INV|", nullptr, page->ComboEdit11, mirrors->Text200, true},
-        {u"_OWDID|", nullptr, page->ComboEdit12, mirrors->Text202, true},
-        {u"_DEBUG|", nullptr, page->ComboEdit13, mirrors->Text204, false},
-        {u"_AUTOVASKOR|", nullptr, page->ComboEdit17, mirrors->Text275, true},
-        {u"_AUTOVASKOR3|", nullptr, page->ComboEdit27, mirrors->Text313, true}};
+    const SettingRow rows[] = {{u"_KALSEND|", nullptr, page->ComboEdit1, mirrors->Text180, true},
+                               {u"_KALSENDTIME|", nullptr, page->ComboEdit2, mirrors->Text182, false},
+                               {u"_KALREC|", nullptr, page->ComboEdit3, mirrors->Text184, true},
+                               {u"_KALRECTIME|", nullptr, page->ComboEdit4, mirrors->Text186, false},
+                               {u"_DATASEND|", nullptr, page->ComboEdit5, mirrors->Text188, true},
+                               {u"_DATASENDTIME|", u"_DATATIME|", page->ComboEdit6, mirrors->Text190, false},
+                               {u"_POLLTIME|", nullptr, page->ComboEdit7, mirrors->Text192, false},
+                               {u"_SEARCH|", nullptr, page->ComboEdit8, mirrors->Text194, false},
+                               {u"_SEARCHTIME|", nullptr, page->ComboEdit9, mirrors->Text196, false},
+                               {u"_OWDFORMAT|", u"_FORMAT|", page->ComboEdit10, mirrors->Text198, false},
+                               {u"_DS2408INV|", nullptr, page->ComboEdit11, mirrors->Text200, true},
+                               {u"_OWDID|", nullptr, page->ComboEdit12, mirrors->Text202, true},
+                               {u"_DEBUG|", nullptr, page->ComboEdit13, mirrors->Text204, false},
+                               {u"_AUTOVASKOR|", nullptr, page->ComboEdit17, mirrors->Text275, true},
+                               {u"_AUTOVASKOR3|", nullptr, page->ComboEdit27, mirrors->Text313, true}};
 
     for (const SettingRow &row : rows) {
         if (!Fires(line, row))

@@ -30,13 +30,13 @@ void ProjectExpertRestorePage::BuildSettingsGroup()
         const char *caption;
         QLabel **text;
         const char *name;
-    } rows[] = {{"KAL SEND", &Text180, "Text180"},         {"KAL SEND TIME", &Text182, "Text182"},
-                {"KAL REC", &Text184, "Text184"},          {"KAL REC TIME", &Text186, "Text186"},
-                {"DATA PRINT", &Text188, "Text188"},       {"DATA TIME", &Text190, "Text190"},
-                {"OWB-POLLTIME", &Text192, "Text192"},     {"OWB SEARCH", &Text194, "Text194"},
-                {"OWB SEARCH TIME", &Text196, "Text196"},  {"OWD-FORMAT", &Text198, "Text198"},
-                {"DS2408 INV", &Text200, "Text200"},       {"OWD-ID", &Text202, "Text202"},
-                {"DEBUG", &Text204, "Text204"},            {"KAL ALARM", &Text100, "Text100"},
+    } rows[] = {{"KAL SEND", &Text180, "Text180"},        {"KAL SEND TIME", &Text182, "Text182"},
+                {"KAL REC", &Text184, "Text184"},         {"KAL REC TIME", &Text186, "Text186"},
+                {"DATA PRINT", &Text188, "Text188"},      {"DATA TIME", &Text190, "Text190"},
+                {"OWB-POLLTIME", &Text192, "Text192"},    {"OWB SEARCH", &Text194, "Text194"},
+                {"OWB SEARCH TIME", &Text196, "Text196"}, {"OWD-FORMAT", &Text198, "Text198"},
+                {"DS2408 INV", &Text200, "Text200"},      {"OWD-ID", &Text202, "Text202"},
+                {"DEBUG", &Text204, "Text204"},           {"KAL ALARM", &Text100, "Text100"},
                 {"AUTO-VASKOR 1+2", &Text275, "Text275"}, {"AUTO-VASKOR 3", &Text313, "Text313"}};
     int row = 1;
     for (const auto &[caption, text, name] : rows) {

@@ -88,30 +88,29 @@ void ReplyParserControllerTest::shownTexts_data()
                                      << QStringList{"Text77=12:30:05 - 28.04.22"};
     QTest::newRow("event time") << QStringList{"_EVT|08:00:00"} << QStringList{"Text77=08:00:00 - "};
     QTest::newRow("controller number") << QStringList{"_CONTNO|12"} << QStringList{"SpinBox1=12", "Text251=12"};
-    QTest::newRow("controller number above range") << QStringList{"_CONTNO|999"}
-                                                   << QStringList{"SpinBox1=240", "Text251=240"};
-    QTest::newRow("controller number below range") << QStringList{"_CONTNO|0"}
-                                                   << QStringList{"SpinBox1=1", "Text251=1"};
-    QTest::newRow("controller number no number") << QStringList{"_CONTNO|x"}
-                                                 << QStringList{"SpinBox1=1", "Text251=1"};
+    QTest::newRow("controller number above range")
+        << QStringList{"_CONTNO|999"} << QStringList{"SpinBox1=240", "Text251=240"};
+    QTest::newRow("controller number below range")
+        << QStringList{"_CONTNO|0"} << QStringList{"SpinBox1=1", "Text251=1"};
+    QTest::newRow("controller number no number") << QStringList{"_CONTNO|x"} << QStringList{"SpinBox1=1", "Text251=1"};
     QTest::newRow("hardware") << QStringList{"_HW|1.2"} << QStringList{"Text22=1.2", "Text249=1.2", "Edit26=1.2"};
     QTest::newRow("hardware and firmware on one line")
         << QStringList{"_HW|1.0|_FW|V1.2_3"}
         << QStringList{"Text22=1.0|_FW|", "Text21=1.0|_FW|V1.2_3", "Text250=1.0|_FW|V1.2_3"};
     QTest::newRow("MCU") << QStringList{"_MCU|3"} << QStringList{"Text344=3"};
     QTest::newRow("serial number") << QStringList{"_SERNO|5-1234524"}
-                                   << QStringList{"Text19=5-1234524", "Text248=5-1234524", "Edit24=12345",
-                                                  "Edit25=24"};
-    QTest::newRow("serial number without dash") << QStringList{"_SERNO|123"}
-                                                << QStringList{"Text19=123", "Edit24=", "Edit25="};
+                                   << QStringList{"Text19=5-1234524", "Text248=5-1234524", "Edit24=12345", "Edit25=24"};
+    QTest::newRow("serial number without dash")
+        << QStringList{"_SERNO|123"} << QStringList{"Text19=123", "Edit24=", "Edit25="};
     QTest::newRow("article number") << QStringList{"_ARTNO|11340"}
                                     << QStringList{"Text17=11340", "Text247=11340", "Edit23=11340"};
-    QTest::newRow("description cut to 20") << QStringList{"_DESCRIPTION|ABCDEFGHIJKLMNOPQRSTUV"}
-                                           << QStringList{"Text346=ABCDEFGHIJKLMNOPQRST", "Text355=ABCDEFGHIJKLMNOPQRST"};
+    QTest::newRow("description cut to 20")
+        << QStringList{"_DESCRIPTION|ABCDEFGHIJKLMNOPQRSTUV"}
+        << QStringList{"Text346=ABCDEFGHIJKLMNOPQRST", "Text355=ABCDEFGHIJKLMNOPQRST"};
     QTest::newRow("short text") << QStringList{"_NUMBER|R-17"} << QStringList{"Text348=R-17", "Text356=R-17"};
     QTest::newRow("location") << QStringList{"_LATITUDE|48.1234", "_LONGITUDE|11.5678", "_HEIGHT|520"}
                               << QStringList{"Text318=48.1234", "Text329=48.1234", "Text320=11.5678",
-                                             "Text330=11.5678", "Text322=520", "Text331=520"};
+                                             "Text330=11.5678", "Text322=520",     "Text331=520"};
     QTest::newRow("system alarm on") << QStringList{"_SYSALARM|1"} << QStringList{"ComboEdit32=ON"};
     QTest::newRow("system alarm off") << QStringList{"_SYSALARM|0"} << QStringList{"ComboEdit32=OFF"};
     QTest::newRow("system alarm other") << QStringList{"_SYSALARM|x"} << QStringList{"ComboEdit32=OFF"};
@@ -132,20 +131,19 @@ void ReplyParserControllerTest::shownTexts_data()
     QTest::newRow("data print") << QStringList{"_DATASEND|0", "_DATASENDTIME|30"}
                                 << QStringList{"ComboEdit5=OFF", "Text188=OFF", "ComboEdit6=30", "Text190=30"};
     QTest::newRow("data time, other keyword") << QStringList{"_DATATIME|40"} << QStringList{"ComboEdit6=40"};
-    QTest::newRow("poll time cut to three") << QStringList{"_POLLTIME|1234"}
-                                            << QStringList{"ComboEdit7=123", "Text192=123"};
+    QTest::newRow("poll time cut to three")
+        << QStringList{"_POLLTIME|1234"} << QStringList{"ComboEdit7=123", "Text192=123"};
     QTest::newRow("search") << QStringList{"_SEARCH|2", "_SEARCHTIME|100"}
                             << QStringList{"ComboEdit8=2", "Text194=2", "ComboEdit9=100", "Text196=100"};
     QTest::newRow("format") << QStringList{"_OWDFORMAT|1"} << QStringList{"ComboEdit10=1", "Text198=1"};
     QTest::newRow("format, other keyword") << QStringList{"_FORMAT|2"} << QStringList{"ComboEdit10=2"};
     QTest::newRow("DS2408 INV, OWD-ID, DEBUG")
         << QStringList{"_DS2408INV|1", "_OWDID|0", "_DEBUG|2"}
-        << QStringList{"ComboEdit11=ON", "Text200=ON", "ComboEdit12=OFF", "Text202=OFF", "ComboEdit13=2",
-                       "Text204=2"};
-    QTest::newRow("AUTO-VASKOR 1+2 is not 3") << QStringList{"_AUTOVASKOR|1"}
-                                              << QStringList{"ComboEdit17=ON", "Text275=ON", "ComboEdit27="};
-    QTest::newRow("AUTO-VASKOR 3 is not 1+2") << QStringList{"_AUTOVASKOR3|0"}
-                                              << QStringList{"ComboEdit27=OFF", "Text313=OFF", "ComboEdit17="};
+        << QStringList{"ComboEdit11=ON", "Text200=ON", "ComboEdit12=OFF", "Text202=OFF", "ComboEdit13=2", "Text204=2"};
+    QTest::newRow("AUTO-VASKOR 1+2 is not 3")
+        << QStringList{"_AUTOVASKOR|1"} << QStringList{"ComboEdit17=ON", "Text275=ON", "ComboEdit27="};
+    QTest::newRow("AUTO-VASKOR 3 is not 1+2")
+        << QStringList{"_AUTOVASKOR3|0"} << QStringList{"ComboEdit27=OFF", "Text313=OFF", "ComboEdit17="};
     QTest::newRow("KAL ALARM") << QStringList{"_KALALARM|3|1|20"} << QStringList{"Edit17=3,1,20", "Text100=3,1,20"};
     QTest::newRow("DIO") << QStringList{"_DIO|2"} << QStringList{"ComboEdit16=2"};
 }
@@ -166,14 +164,22 @@ void ReplyParserControllerTest::factoryReplyKey_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("key");
 
-    QTest::newRow("FACID") << "_FACID|77" << "FACID";
-    QTest::newRow("two keys: the later one") << "_FACSERIAL|2_FACDOM|3" << "FACDOM";
-    QTest::newRow("TIME") << "_TIME|12:30:05" << "TIME";
-    QTest::newRow("DATE") << "_DATE|28.04.22" << "DATE";
-    QTest::newRow("FACHW") << "_FACHW|12" << "FACHW";
-    QTest::newRow("INF wins") << "_FACID|77_INF|" << "INF";
-    QTest::newRow("INF alone changes nothing") << "_INF|" << "KEPT";
-    QTest::newRow("other line changes nothing") << "_HW|1.2" << "KEPT";
+    QTest::newRow("FACID") << "_FACID|77"
+                           << "FACID";
+    QTest::newRow("two keys: the later one") << "_FACSERIAL|2_FACDOM|3"
+                                             << "FACDOM";
+    QTest::newRow("TIME") << "_TIME|12:30:05"
+                          << "TIME";
+    QTest::newRow("DATE") << "_DATE|28.04.22"
+                          << "DATE";
+    QTest::newRow("FACHW") << "_FACHW|12"
+                           << "FACHW";
+    QTest::newRow("INF wins") << "_FACID|77_INF|"
+                              << "INF";
+    QTest::newRow("INF alone changes nothing") << "_INF|"
+                                               << "KEPT";
+    QTest::newRow("other line changes nothing") << "_HW|1.2"
+                                                << "KEPT";
 }
 
 void ReplyParserControllerTest::factoryReplyKey()
@@ -273,12 +279,21 @@ void ReplyParserControllerTest::firmwareOffer_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<quint32>("colour");
 
-    QTest::newRow("no check answered") << "" << "V1.18_32" << "FIRMWARE-DOWNLOAD" << 0xFF0000FFu;
-    QTest::newRow("three-digit build is newer") << "V1.24_100" << "V1.24_99" << "NEW FIRMWARE AVAILABLE (V1.24_100)"
-                                                << 0xFFFF0000u;
-    QTest::newRow("same version") << "V1.24_100" << "V1.24_100" << "FIRMWARE-DOWNLOAD" << 0xFF0000FFu;
-    QTest::newRow("older major") << "V1.24_01" << "V1.23_99" << "NEW FIRMWARE AVAILABLE (V1.24_01)" << 0xFFFF0000u;
-    QTest::newRow("controller newer") << "V1.23_99" << "V1.24_01" << "FIRMWARE-DOWNLOAD" << 0xFF0000FFu;
+    QTest::newRow("no check answered") << ""
+                                       << "V1.18_32"
+                                       << "FIRMWARE-DOWNLOAD" << 0xFF0000FFu;
+    QTest::newRow("three-digit build is newer") << "V1.24_100"
+                                                << "V1.24_99"
+                                                << "NEW FIRMWARE AVAILABLE (V1.24_100)" << 0xFFFF0000u;
+    QTest::newRow("same version") << "V1.24_100"
+                                  << "V1.24_100"
+                                  << "FIRMWARE-DOWNLOAD" << 0xFF0000FFu;
+    QTest::newRow("older major") << "V1.24_01"
+                                 << "V1.23_99"
+                                 << "NEW FIRMWARE AVAILABLE (V1.24_01)" << 0xFFFF0000u;
+    QTest::newRow("controller newer") << "V1.23_99"
+                                      << "V1.24_01"
+                                      << "FIRMWARE-DOWNLOAD" << 0xFF0000FFu;
 }
 
 void ReplyParserControllerTest::firmwareOffer()
@@ -307,8 +322,8 @@ void ReplyParserControllerTest::alarmStatusBits_data()
     QTest::newRow("all five") << QStringList{"_ALARM|31"} << QList<bool>{true, true, true, true, true};
     QTest::newRow("no number changes nothing")
         << QStringList{"_ALARM|10", "_ALARM|x"} << QList<bool>{false, true, false, true, false};
-    QTest::newRow("negative changes nothing") << QStringList{"_ALARM|10", "_ALARM|-1"}
-                                              << QList<bool>{false, true, false, true, false};
+    QTest::newRow("negative changes nothing")
+        << QStringList{"_ALARM|10", "_ALARM|-1"} << QList<bool>{false, true, false, true, false};
 }
 
 void ReplyParserControllerTest::alarmStatusBits()
@@ -358,9 +373,15 @@ void ReplyParserControllerTest::analogOutputUsesRegionalSeparator_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("German") << "de_DE" << "_SYS3|1234" << "1234 (12,34 V)";
-    QTest::newRow("English") << "en_US" << "_SYS3|1234" << "1234 (12.34 V)";
-    QTest::newRow("German, below one volt") << "de_DE" << "_SYS3|7" << "7 (0,07 V)";
+    QTest::newRow("German") << "de_DE"
+                            << "_SYS3|1234"
+                            << "1234 (12,34 V)";
+    QTest::newRow("English") << "en_US"
+                             << "_SYS3|1234"
+                             << "1234 (12.34 V)";
+    QTest::newRow("German, below one volt") << "de_DE"
+                                            << "_SYS3|7"
+                                            << "7 (0,07 V)";
 }
 
 void ReplyParserControllerTest::analogOutputUsesRegionalSeparator()

@@ -36,8 +36,8 @@ void ReplyRulesTest::replyValue_data()
 
     QTest::newRow("after the bar") << "_KALSEND|1" << 3 << "1";
     QTest::newRow("cut to the width") << "_SERNO|12345678901234567890123" << 20 << "12345678901234567890";
-    QTest::newRow("after the first bar of the line, not the keyword's") << "_HW|1.0|_FW|V1.2_3" << 15
-                                                                        << "1.0|_FW|V1.2_3";
+    QTest::newRow("after the first bar of the line, not the keyword's")
+        << "_HW|1.0|_FW|V1.2_3" << 15 << "1.0|_FW|V1.2_3";
     QTest::newRow("keyword later in the line") << "OWD|x_TIME|12:30:05" << 8 << "x_TIME|1";
     QTest::newRow("nothing after the bar") << "_DIO|" << 1 << "";
     QTest::newRow("no bar") << "_SEN3" << 5 << "";
@@ -56,13 +56,20 @@ void ReplyRulesTest::switchText_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("0") << "0" << "OFF";
-    QTest::newRow("00") << "00" << "OFF";
-    QTest::newRow("1") << "1" << "ON";
-    QTest::newRow("2") << "2" << "ON";
-    QTest::newRow("no number") << "x" << "ON";
-    QTest::newRow("empty") << "" << "ON";
-    QTest::newRow("0 with more after it") << "0|1" << "ON";
+    QTest::newRow("0") << "0"
+                       << "OFF";
+    QTest::newRow("00") << "00"
+                        << "OFF";
+    QTest::newRow("1") << "1"
+                       << "ON";
+    QTest::newRow("2") << "2"
+                       << "ON";
+    QTest::newRow("no number") << "x"
+                               << "ON";
+    QTest::newRow("empty") << ""
+                           << "ON";
+    QTest::newRow("0 with more after it") << "0|1"
+                                          << "ON";
 }
 
 void ReplyRulesTest::switchText()
@@ -134,10 +141,14 @@ void ReplyRulesTest::firmwareVersionOrder_data()
     QTest::addColumn<QString>("older");
     QTest::addColumn<QString>("newer");
 
-    QTest::newRow("three-digit build after two digits") << "V1.24_99" << "V1.24_100";
-    QTest::newRow("build") << "V1.18_37" << "V1.18_38";
-    QTest::newRow("major beats build") << "V1.18_99" << "V1.19_01";
-    QTest::newRow("major") << "V1.17_40" << "V1.18_32";
+    QTest::newRow("three-digit build after two digits") << "V1.24_99"
+                                                        << "V1.24_100";
+    QTest::newRow("build") << "V1.18_37"
+                           << "V1.18_38";
+    QTest::newRow("major beats build") << "V1.18_99"
+                                       << "V1.19_01";
+    QTest::newRow("major") << "V1.17_40"
+                           << "V1.18_32";
 }
 
 void ReplyRulesTest::firmwareVersionOrder()
@@ -159,9 +170,8 @@ void ReplyRulesTest::owdListLine_data()
                                    << "_OWD2  FFFFFFFFFFFFFFFF  0  0  ";
     QTest::newRow("empty field leaves four blanks") << "LST|_OWD3|28FF000000000003||11340|x"
                                                     << "_OWD3  28FF000000000003    11340  x";
-    QTest::newRow("cut to 60 characters")
-        << "LST|_OWD30|28FF000000000030|0|11340|a name far too long for the list row"
-        << "_OWD30  28FF000000000030  0  11340  a name far too long for ";
+    QTest::newRow("cut to 60 characters") << "LST|_OWD30|28FF000000000030|0|11340|a name far too long for the list row"
+                                          << "_OWD30  28FF000000000030  0  11340  a name far too long for ";
 }
 
 void ReplyRulesTest::owdListLine()

@@ -16,8 +16,11 @@ DigitalIoPage::DigitalIoPage(QWidget *parent)
 
     // Row 0 of the outputs is kept for the clickable output numbers above the LEDs.
     auto *outputs = new QGridLayout(DigitalOutputGroup);
-    const std::pair<Circle **, const char *> outputLeds[] = {
-        {&Circle1, "Circle1"}, {&Circle2, "Circle2"}, {&Circle3, "Circle3"}, {&Circle4, "Circle4"}, {&Circle5, "Circle5"}};
+    const std::pair<Circle **, const char *> outputLeds[] = {{&Circle1, "Circle1"},
+                                                             {&Circle2, "Circle2"},
+                                                             {&Circle3, "Circle3"},
+                                                             {&Circle4, "Circle4"},
+                                                             {&Circle5, "Circle5"}};
     int column = 0;
     for (const auto &[led, name] : outputLeds) {
         *led = Named(new Circle(DigitalOutputGroup), name);
