@@ -25,6 +25,7 @@ void ProjectExpertRestorePage::BuildSettingsGroup()
     // Column 1 is the project file's column.
     auto *settings = new QGridLayout(GroupBox22);
     settings->addWidget(new QLabel("CONTR.:", GroupBox22), 0, 2);
+    settings->setColumnMinimumWidth(2, 100);
     const struct
     {
         const char *caption;

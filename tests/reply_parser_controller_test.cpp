@@ -17,7 +17,6 @@
 #include "projects/project_expert_restore_page.h"
 #include "test_windows.h"
 #include "workbench/data_debug_page.h"
-#include "workbench/digital_io_page.h"
 #include "workbench/main_window.h"
 #include "workbench/owd_devices_page.h"
 #include "workbench/owd_sensor_finder_page.h"
