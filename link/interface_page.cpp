@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -11,15 +12,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
-namespace {
-
-template <typename T> T *Named(T *control, const char *name)
-{
-    control->setObjectName(name);
-    return control;
-}
-
-} // namespace
+#include "workbench/named_controls.h"
 
 InterfacePage::InterfacePage(QWidget *parent)
     : Page("TabItem11", parent)
@@ -62,6 +55,21 @@ InterfacePage::InterfacePage(QWidget *parent)
     grid->addWidget(RadioButton1, 4, 1);
     grid->addWidget(RadioButton2, 4, 2);
     grid->addWidget(Button11, 5, 0, 1, 3);
+
+    auto *information = new QFormLayout(InformationGroup);
+    Text17 = Named(new QLabel("-", InformationGroup), "Text17");
+    Text19 = Named(new QLabel("-", InformationGroup), "Text19");
+    Text21 = Named(new QLabel("-", InformationGroup), "Text21");
+    Text22 = Named(new QLabel("-", InformationGroup), "Text22");
+    Text344 = Named(new QLabel("-", InformationGroup), "Text344");
+    SpinBox1 = Named(new QSpinBox(InformationGroup), "SpinBox1");
+    SpinBox1->setRange(1, 240);
+    information->addRow("ARTICLE NO: ", Text17);
+    information->addRow("SERIAL NO: ", Text19);
+    information->addRow("FIRMWARE:", Text21);
+    information->addRow("HARDWARE:", Text22);
+    information->addRow("MCU-VERSION:", Text344);
+    information->addRow("CONTROLLER NO: ", SpinBox1);
 }
 
 bool InterfacePage::eventFilter(QObject *watched, QEvent *event)

@@ -29,6 +29,14 @@ public:
     QRadioButton *RadioButton2; // "UDP"
     QPushButton *Button11;      // "NETWORK SETTING CONTROLLER-INTERFACE"
 
+    // CONTROLLER INFORMATION, as the controller reports it
+    QLabel *Text17;     // article number
+    QLabel *Text19;     // serial number
+    QLabel *Text21;     // firmware version
+    QLabel *Text22;     // hardware version
+    QLabel *Text344;    // MCU version
+    QSpinBox *SpinBox1; // controller number, 1 to 240
+
 signals:
     // A key was released in the address field; the text is the key's character, empty for keys without one.
     void Edit1KeyReleased(const QString &keyText);

@@ -17,4 +17,6 @@ public:
     quint8 RelayStartFailed = 0;
     // The relay's port; tests move it off the fixed one so they do not meet a running relay.
     quint16 RelayPort = 4999;
+    // Copies a reply line to every relay client (none until the relay server exists).
+    void IdTCPServer1Mysenden(const QString &line) {}
 };

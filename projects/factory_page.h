@@ -3,6 +3,7 @@
 #include "workbench/page.h"
 
 class QGroupBox;
+class QLineEdit;
 
 // CONTROLLER/INTERN: programming the identity of new controllers in production.
 class FactoryPage : public Page
@@ -12,4 +13,10 @@ public:
 
     QGroupBox *InformationGroup;
     QGroupBox *InitialConfigurationGroup;
+
+    // READ DATA column: the identity the controller reports back
+    QLineEdit *Edit23; // article number
+    QLineEdit *Edit24; // last programmed serial number
+    QLineEdit *Edit25; // year of production
+    QLineEdit *Edit26; // hardware version
 };

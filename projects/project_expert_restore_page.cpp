@@ -1,11 +1,56 @@
 #include "projects/project_expert_restore_page.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
+
+#include "workbench/named_controls.h"
 
 ProjectExpertRestorePage::ProjectExpertRestorePage(QWidget *parent)
     : Page("RESTORE", parent)
 {
     Text254 = new QLabel("INFO: COMMUNICATION-PARAMETER ARE DIFFERENT", this);
     Text254->setObjectName("Text254");
-    Grid->addWidget(Text254, 0, 0);
+    Grid->addWidget(Text254, 0, 0, 1, 2);
+
+    GroupBox22 = Named(AddGroup("CONTROLLER SETTINGS", 1, 0), "GroupBox22");
+    GroupBox23 = Named(AddGroup("OWD (1-WIRE-DEVICES)", 1, 1), "GroupBox23");
+    BuildSettingsGroup();
+    BuildDeviceGroup();
+}
+
+void ProjectExpertRestorePage::BuildSettingsGroup()
+{
+    // Column 1 is the project file's column.
+    auto *settings = new QGridLayout(GroupBox22);
+    settings->addWidget(new QLabel("CONTR.:", GroupBox22), 0, 2);
+    settings->setColumnMinimumWidth(2, 100);
+    const struct
+    {
+        const char *caption;
+        QLabel **text;
+        const char *name;
+    } rows[] = {{"KAL SEND", &Text180, "Text180"},        {"KAL SEND TIME", &Text182, "Text182"},
+                {"KAL REC", &Text184, "Text184"},         {"KAL REC TIME", &Text186, "Text186"},
+                {"DATA PRINT", &Text188, "Text188"},      {"DATA TIME", &Text190, "Text190"},
+                {"OWB-POLLTIME", &Text192, "Text192"},    {"OWB SEARCH", &Text194, "Text194"},
+                {"OWB SEARCH TIME", &Text196, "Text196"}, {"OWD-FORMAT", &Text198, "Text198"},
+                {"DS2408 INV", &Text200, "Text200"},      {"OWD-ID", &Text202, "Text202"},
+                {"DEBUG", &Text204, "Text204"},           {"KAL ALARM", &Text100, "Text100"},
+                {"AUTO-VASKOR 1+2", &Text275, "Text275"}, {"AUTO-VASKOR 3", &Text313, "Text313"}};
+    int row = 1;
+    for (const auto &[caption, text, name] : rows) {
+        *text = Named(new QLabel(GroupBox22), name);
+        settings->addWidget(new QLabel(caption, GroupBox22), row, 0);
+        settings->addWidget(*text, row++, 2);
+    }
+}
+
+void ProjectExpertRestorePage::BuildDeviceGroup()
+{
+    auto *devices = new QGridLayout(GroupBox23);
+    ListBox5 = Named(new QListWidget(GroupBox23), "ListBox5");
+    devices->addWidget(new QLabel("CONTR.:", GroupBox23), 0, 0);
+    devices->addWidget(ListBox5, 1, 0);
 }

@@ -4,6 +4,8 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include "workbench/named_controls.h"
+
 ProjectInformationPage::ProjectInformationPage(QWidget *parent)
     : Page("RESTOREINFORMATION", parent)
 {
@@ -23,4 +25,29 @@ ProjectInformationPage::ProjectInformationPage(QWidget *parent)
     Text238 = mirror("Text238", "IP-ADRESS:");
     Text237 = mirror("Text237", "PORT:");
     Text242 = mirror("Text242", "PROTOKOLL:");
+    BuildControllerInformationGroup();
+}
+
+void ProjectInformationPage::BuildControllerInformationGroup()
+{
+    QGroupBox *group = ControllerInformationGroup;
+    auto *form = new QFormLayout(group);
+    const auto mirror = [group, form](const char *caption, const char *name) {
+        auto *text = Named(new QLabel("-", group), name);
+        form->addRow(caption, text);
+        return text;
+    };
+    form->addRow(new QLabel("CONTR.:", group));
+    Text247 = mirror("ARTICLE NO: ", "Text247");
+    Text248 = mirror("SERIAL NO: ", "Text248");
+    Text250 = mirror("FIRMWARE:", "Text250");
+    Text249 = mirror("HARDWARE:", "Text249");
+    Text251 = mirror("CONTROLLER NO: ", "Text251");
+    form->addRow(new QLabel("CONTROLLER LOCATION", group));
+    Text329 = mirror("LATITUTE: ", "Text329");
+    Text330 = mirror("LONGITUDE: ", "Text330");
+    Text331 = mirror("HEIGHT:", "Text331");
+    form->addRow(new QLabel("DESCRIPTION", group));
+    Text355 = mirror("IDENTIFICATION TEXT: ", "Text355");
+    Text356 = mirror("IDENTIFICATION NUMBER: ", "Text356");
 }

@@ -3,6 +3,7 @@
 #include "workbench/page.h"
 
 class QGroupBox;
+class QLabel;
 
 // CONTROLLER/I/O ANALOG: analog-input value tiles and the analog output.
 class AnalogIoPage : public Page
@@ -12,4 +13,5 @@ public:
 
     QGroupBox *AnalogInputGroup;
     QGroupBox *AnalogOutputGroup;
+    QLabel *Text62; // the analog output as the controller reports it
 };

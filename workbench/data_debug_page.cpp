@@ -1,23 +1,16 @@
 #include "workbench/data_debug_page.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "link/shapes.h"
-
-namespace {
-
-template <typename T> T *Named(T *control, const char *name)
-{
-    control->setObjectName(name);
-    return control;
-}
-
-} // namespace
+#include "workbench/named_controls.h"
 
 DataDebugPage::DataDebugPage(QWidget *parent)
     : Page("TabItem8", parent)
@@ -50,4 +43,11 @@ DataDebugPage::DataDebugPage(QWidget *parent)
     Text101 = Named(new QLabel("FIRMWARE-DOWNLOAD", FirmwareGroup), "Text101");
     Text101->setCursor(Qt::PointingHandCursor);
     (new QVBoxLayout(FirmwareGroup))->addWidget(Text101);
+
+    auto *errors = new QGridLayout(ErrorMessagesGroup);
+    Circle15 = Named(new Circle(ErrorMessagesGroup), "Circle15");
+    Circle15->SetFill(0xFFC0C0C0);
+    ListBox3 = Named(new QListWidget(ErrorMessagesGroup), "ListBox3");
+    errors->addWidget(Circle15, 0, 0, Qt::AlignRight);
+    errors->addWidget(ListBox3, 1, 0);
 }

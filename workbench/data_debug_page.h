@@ -6,6 +6,7 @@ class Circle;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -29,4 +30,6 @@ public:
     QCheckBox *CheckBox5;   // "STOP SCREEN OUTPUT"
     QPushButton *Button108; // "DEBUG INTERN", shown in internal mode only
     QLabel *Text101;        // "FIRMWARE-DOWNLOAD" or the note of a newer firmware
+    QListWidget *ListBox3;  // the controller's error messages
+    Circle *Circle15;       // lit for a moment by each error message
 };

@@ -23,6 +23,7 @@
 #include "workbench/digital_io_page.h"
 #include "workbench/general_reset_page.h"
 #include "workbench/home_page.h"
+#include "workbench/named_controls.h"
 #include "workbench/owd_devices_page.h"
 #include "workbench/owd_key_page.h"
 #include "workbench/owd_statistic_page.h"
@@ -32,12 +33,6 @@
 #include "workbench/system_page.h"
 
 namespace {
-
-template <typename T> T *Named(T *control, const char *name)
-{
-    control->setObjectName(name);
-    return control;
-}
 
 QTabWidget *SubTabs(QWidget *holder, const char *name)
 {

@@ -142,8 +142,9 @@ public:
     void Button17Click();
     void Button20Click();
 
-    // ---- value tiles
+    // ---- analog-input value tiles
     void AlleFramesLoeschen();
+    void FramesAktualisieren(const QString &sensorNo, const QString &value);
 
     // ---- project compare
     void VergleicheRestoreInformation();
@@ -221,6 +222,36 @@ public:
     quint8 DokuViewerLoaded = 0;
     quint8 HelpViewerLoaded = 0;
     quint8 ParaVaskorViewerLoaded = 0;
+
+    // ---- reply parser: what the controller reported, for the sequences, the compare and the factory sequence
+    QString FactoryReplyKey; // keyword of the last factory-relevant reply ("FACID" ... "DATE", "INF")
+    quint8 ControllerNewFlag = 0;
+    QString ControllerTime;
+    QString ControllerDate;
+    int ControllerFwMajor = 0;
+    int ControllerFwBuild = 0;
+    int McuSeries = 0; // 1 to 6
+    quint8 InfoLoaded = 0;
+    quint8 SettingsLoaded = 0;
+    quint8 OwdListLoaded = 0;
+    int SettingsCompareDelay = 0; // Timer2 ticks until the project's settings are compared
+    // Sensor-finder settings reply: 0 after its header, 1 to 8 while its lines are expected, -1 otherwise.
+    int FindSetLine = -1;
+    quint8 OwdRestoreAck = 0; // device-list restore: 1 id set, 2 name set, 3 article set, 4 list saved
+
+    // ---- online firmware check: the newest published firmware (empty and 0 until a check answered)
+    QString NewestFirmwareText;
+    int NewestFirmwareMajor = 0;
+    int NewestFirmwareBuild = 0;
+
+    // ---- device list and selected device
+    quint8 SelectedOwdNo = 0; // 0 for none
+    // Main value (0) and channels 1 to 8 of the selected device.
+    std::array<QString, 9> OwdValues{"0", "0", "0", "0", "0", "0", "0", "0", "0"};
+    quint8 SensorFinderActive = 0;
+    int FinderReplyTimeout = 0;
+    int OwdListReloadDelay = 0; // Timer2 ticks; list replies are ignored meanwhile
+    int OwdRestoreState = 0;    // device-list restore sequence, 0 idle
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -2,11 +2,13 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 #include "link/shapes.h"
+#include "workbench/named_controls.h"
 #include "workbench/owd_sensor_finder_page.h"
 #include "workbench/owd_standard_page.h"
 
@@ -22,13 +24,24 @@ OwdDevicesPage::OwdDevicesPage(QWidget *parent)
     TabControl6->addTab(TabItem21, "AUTO-VASKOR");
     Grid->addWidget(TabControl6, 0, 1);
 
+    auto *devices = new QGridLayout(OwdGroup);
+    ListBox1 = Named(new QListWidget(OwdGroup), "ListBox1");
+    devices->addWidget(ListBox1, 0, 0, 1, 2);
+    Text63 = Named(new QLabel("-", OwdGroup), "Text63");
+    devices->addWidget(new QLabel("OWD COUNT:", OwdGroup), 1, 0);
+    devices->addWidget(Text63, 1, 1);
+    Button21 = Named(new QPushButton("DELETE ALL OWD IN CONTROLLER", OwdGroup), "Button21");
+    Button109 = Named(new QPushButton(">", OwdGroup), "Button109");
+    devices->addWidget(Button21, 2, 0);
+    devices->addWidget(Button109, 2, 1);
+    Button22 = Named(new QPushButton("SAVE ALL OWD PERMANENT", OwdGroup), "Button22");
+    devices->addWidget(Button22, 3, 0, 1, 2);
+
     Rectangle38 = new Rectangle(OwdGroup);
     Rectangle38->setObjectName("Rectangle38");
     Rectangle38->SetFill(0xFFFF4500);
     Rectangle38->setFixedHeight(6);
-    Button20 = new QPushButton("UPDATE OWD-LIST FROM CONTR.", OwdGroup);
-    Button20->setObjectName("Button20");
-    auto *list = new QVBoxLayout(OwdGroup);
-    list->addWidget(Button20);
-    list->addWidget(Rectangle38);
+    devices->addWidget(Rectangle38, 4, 0, 1, 2);
+    Button20 = Named(new QPushButton("UPDATE OWD-LIST FROM CONTR.", OwdGroup), "Button20");
+    devices->addWidget(Button20, 5, 0, 1, 2);
 }

@@ -3,6 +3,8 @@
 #include "workbench/page.h"
 
 class QGroupBox;
+class QLabel;
+class QListWidget;
 
 // 1-WIRE/OWD STATISTIC: the device list with its error counters.
 class OwdStatisticPage : public Page
@@ -12,4 +14,13 @@ public:
 
     QGroupBox *OwdGroup;
     QGroupBox *OwdErrorGroup;
+
+    QListWidget *ListBox9; // device error list
+    // OWD ERROR INFO: captions (the error-list export takes its labels from them) and values
+    QLabel *Text336; // "DATE / TIME:"
+    QLabel *Text337;
+    QLabel *Text332; // "SUM ERROR:"
+    QLabel *Text333;
+    QLabel *Text334; // "ERROR PER DAY:"
+    QLabel *Text335;
 };

@@ -1,10 +1,13 @@
 #include "workbench/sensor_finder_settings_page.h"
 
+#include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QProgressBar>
-#include <QVBoxLayout>
 
 #include "link/shapes.h"
+#include "workbench/named_controls.h"
 
 SensorFinderSettingsPage::SensorFinderSettingsPage(QWidget *parent)
     : Page("TabItem19", parent)
@@ -12,8 +15,32 @@ SensorFinderSettingsPage::SensorFinderSettingsPage(QWidget *parent)
     SensorFinderSettingsGroup = AddGroup("SENSOR FINDER SETTINGS", 0, 0);
     Rectangle46 = AddViewerArea("Rectangle46", 0, 1);
 
-    ProgressBar5 = new QProgressBar(SensorFinderSettingsGroup);
+    QGroupBox *group = SensorFinderSettingsGroup;
+    auto *settings = new QGridLayout(group);
+    const struct
+    {
+        const char *caption;
+        QComboBox **editor;
+        const char *name;
+    } editors[] = {{"RESERVED:", &ComboEdit21, "ComboEdit21"},
+                   {"CYCLE DURATION [60-250]:", &ComboEdit20, "ComboEdit20"},
+                   {"LED ON[1] OR FLASHING [0]:", &ComboEdit19, "ComboEdit19"},
+                   {"RESERVED:", &ComboEdit18, "ComboEdit18"},
+                   {"RESERVED:", &ComboEdit22, "ComboEdit22"},
+                   {"RESERVED:", &ComboEdit26, "ComboEdit26"},
+                   {"RESERVED:", &ComboEdit25, "ComboEdit25"},
+                   {"RESERVED:", &ComboEdit24, "ComboEdit24"}};
+    int row = 0;
+    for (const auto &[caption, editor, name] : editors) {
+        *editor = NamedComboEdit(group, name);
+        settings->addWidget(new QLabel(caption, group), row, 0);
+        settings->addWidget(*editor, row++, 1);
+    }
+    for (QComboBox *reserved : {ComboEdit21, ComboEdit18, ComboEdit22, ComboEdit26, ComboEdit25, ComboEdit24})
+        reserved->setEnabled(false);
+
+    ProgressBar5 = new QProgressBar(group);
     ProgressBar5->setObjectName("ProgressBar5");
     ProgressBar5->setMaximum(5);
-    (new QVBoxLayout(SensorFinderSettingsGroup))->addWidget(ProgressBar5);
+    settings->addWidget(ProgressBar5, row, 0, 1, 2);
 }

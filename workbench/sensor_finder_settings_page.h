@@ -2,8 +2,9 @@
 
 #include "workbench/page.h"
 
-class QProgressBar;
+class QComboBox;
 class QGroupBox;
+class QProgressBar;
 class Rectangle;
 
 // SETTING/AUTO-VASKOR: the sensor-finder settings and their parameter documentation.
@@ -15,4 +16,14 @@ public:
     QGroupBox *SensorFinderSettingsGroup;
     Rectangle *Rectangle46;
     QProgressBar *ProgressBar5; // sensor-finder settings write
+
+    // The eight finder settings in the controller's order; only the second and third can be edited.
+    QComboBox *ComboEdit21; // 1, reserved
+    QComboBox *ComboEdit20; // 2, cycle duration
+    QComboBox *ComboEdit19; // 3, LED on or flashing
+    QComboBox *ComboEdit18; // 4, reserved
+    QComboBox *ComboEdit22; // 5, reserved
+    QComboBox *ComboEdit26; // 6, reserved
+    QComboBox *ComboEdit25; // 7, reserved
+    QComboBox *ComboEdit24; // 8, reserved
 };

@@ -2,7 +2,9 @@
 
 #include "workbench/page.h"
 
+class QComboBox;
 class QGroupBox;
+class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class Rectangle;
@@ -18,4 +20,22 @@ public:
     Rectangle *Rectangle8;
     QProgressBar *ProgressBar1; // settings write
     Rectangle *Rectangle40;     // settings written but not saved permanently
+
+    // The settings editors: their text is the value sent to the controller.
+    QComboBox *ComboEdit1;  // KAL SEND
+    QComboBox *ComboEdit2;  // KAL SEND TIME
+    QComboBox *ComboEdit3;  // KAL REC
+    QComboBox *ComboEdit4;  // KAL REC TIME
+    QComboBox *ComboEdit5;  // DATA PRINT
+    QComboBox *ComboEdit6;  // DATA TIME
+    QComboBox *ComboEdit7;  // OWB-POLLTIME
+    QComboBox *ComboEdit8;  // OWB SEARCH
+    QComboBox *ComboEdit9;  // OWB SEARCH TIME
+    QComboBox *ComboEdit10; // OWD-FORMAT
+    QComboBox *ComboEdit11; // DS2408 INV
+    QComboBox *ComboEdit12; // OWD-ID
+    QComboBox *ComboEdit13; // DEBUG
+    QComboBox *ComboEdit17; // AUTO-VASKOR 1+2
+    QComboBox *ComboEdit27; // AUTO-VASKOR 3
+    QLineEdit *Edit17;      // KAL ALARM, edited only through the special-setting dialog
 };

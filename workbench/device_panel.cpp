@@ -1,0 +1,3 @@
+#include "workbench/device_panel.h"
+
+void UpdateKeyLeds() {}
