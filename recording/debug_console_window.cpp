@@ -7,16 +7,8 @@
 #include <QVBoxLayout>
 
 #include "link/shapes.h"
+#include "workbench/named_controls.h"
 
-namespace {
-
-template <typename T> T *Named(T *control, const char *name)
-{
-    control->setObjectName(name);
-    return control;
-}
-
-} // namespace
 
 TForm19::TForm19()
     : SecondaryWindow("Form19", "DEBUG INTERN", QSize(900, 640))
