@@ -148,6 +148,28 @@ public:
 
     // ---- project compare
     void VergleicheRestoreInformation();
+    void VergleicheFileConttrollerSettings();
+
+    // ---- steps of Timer1 and Timer2 that other areas own (each body lives with its area)
+    void LoadAllStep();            // load-all sequence, Timer1
+    void ChannelIndicatorsTick();  // the channel indicators' Tag countdown, Timer1
+    void StartFirmwareTransfer();  // FwUploadStartDelay ran out, Timer2
+    void ShowBootStatus();         // firmware status text and progress, Timer2
+    void SettingsWriteStep();      // write-settings sequence and its progress bars, Timer2
+    void SettingsRangeCheckStep(); // delayed range check of the settings editors, Timer2
+    void OwdRestoreStep();         // device-list restore sequence, Timer2
+    void RelayQueueStep();         // command lines queued by relay clients, Timer2
+
+    // ---- settings editors, settings buttons and write sequence
+
+    // ---- controller information, location, alarm and I/O pages
+
+    // ---- device list, statistics, print and exports
+
+    // ---- device selection, data-and-control panel, channel buttons
+
+    // ---- firmware upload and firmware check
+    void Button46Click(); // online firmware check
 
     // ---- top panel
     QWidget *Panel1;
@@ -252,6 +274,19 @@ public:
     int FinderReplyTimeout = 0;
     int OwdListReloadDelay = 0; // Timer2 ticks; list replies are ignored meanwhile
     int OwdRestoreState = 0;    // device-list restore sequence, 0 idle
+
+    // ---- connection supervision and countdowns (a countdown above 0 runs its action in the tick it reaches 0)
+    int ConnectStep = 0;
+    quint8 ConnectionShown = 0;
+    quint8 FinderProbeTick = 0;
+    int FirmwareCheckDelay = 2;
+    int SysDataRequestDelay = 0;
+    int OwdDataRequestDelay = 0;
+    int FwUploadStartDelay = 0;
+    quint8 CommandCaretToEnd = 0;
+    int LoadAllState = 0;
+    int SettingsWriteState = 0;
+    quint8 CustomerDataLoaded = 0;
 
 protected:
     void showEvent(QShowEvent *event) override;
