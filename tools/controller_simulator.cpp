@@ -4,11 +4,14 @@
 #include <cstdio>
 
 #include "fake_controller.h"
+#include "simulated_controller.h"
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     FakeController controller;
+    SimulatedController simulated;
+    simulated.Attach(controller);
     constexpr quint16 Port = 5000;
     if (!controller.Listen(Port)) {
         std::fprintf(stderr, "controller-simulator: cannot listen on 127.0.0.2:%u (in use?)\n", Port);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "simulated_devices.h"
+#include "simulated_settings.h"
+#include "simulated_system.h"
+
+class FakeController;
+
+// A controller with state behind the fake controller's transports: what the workbench writes, it reads back.
+class SimulatedController
+{
+public:
+    SimulatedSystem System;
+    SimulatedSettings Settings;
+    SimulatedDevices Devices;
+
+    // The first area that knows the command answers it.
+    std::optional<QStringList> Answer(const QString &command);
+    // Makes this controller answer for the fake one (its reply table still answers what no area knows).
+    void Attach(FakeController &fake);
+};
