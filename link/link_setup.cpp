@@ -23,6 +23,11 @@ void TForm1::CreateLink()
     // The status texts of the original network library stand for the connected and disconnected statuses.
     connect(IdTCPClient1, &QTcpSocket::connected, this, [this] { IdTCPClient1Status("Verbunden."); });
     connect(IdTCPClient1, &QTcpSocket::disconnected, this, [this] { IdTCPClient1Status("Verbindung getrennt."); });
+    // The polls read the controller's text; while a firmware transfer runs, its boot loader's bytes go there.
+    connect(IdTCPClient1, &QTcpSocket::readyRead, this, [this] {
+        if (FwUploadState != 0)
+            BootloaderReceive(IdTCPClient1->readAll());
+    });
     connect(IdUDPServer1, &QUdpSocket::readyRead, this, [this] {
         while (IdUDPServer1->hasPendingDatagrams()) {
             const QNetworkDatagram datagram = IdUDPServer1->receiveDatagram();

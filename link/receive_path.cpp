@@ -54,7 +54,9 @@ void TForm1::IdUDPServer1UDPRead(const QByteArray &datagram, const QHostAddress 
         return;
     }
     LastUdpTick = Clock::Current().NowMs();
-    if (UdpInUse() && FwUploadState == 0)
+    if (FwUploadState != 0)
+        BootloaderReceive(datagram);
+    else if (UdpInUse())
         UdpReceiveBuffer += QString::fromLatin1(datagram);
 }
 

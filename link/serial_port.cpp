@@ -39,7 +39,18 @@ QStringList ListSerialPorts(const QStringList &extraPorts)
 SerialPort::SerialPort(TForm1 &link)
     : QObject(&link)
     , Link(link)
-{}
+{
+    // The polls read the controller's text; while a firmware transfer runs, its boot loader's bytes go there at
+    // once, and a line that failed (a pseudo-terminal whose other end is gone) counts as closed.
+    connect(&Port, &QSerialPort::readyRead, this, [this] {
+        if (Link.FwUploadState != 0)
+            Link.BootloaderReceive(Port.readAll());
+    });
+    connect(&Port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
+        if (Link.FwUploadState != 0 && (error == QSerialPort::ReadError || error == QSerialPort::ResourceError))
+            SerialClose();
+    });
+}
 
 void SerialPort::SerialOpen(const QString &name)
 {

@@ -64,6 +64,8 @@ public:
     // START button stays hidden. Success, too many NAKs and a lost interface return to state 0 at once but keep
     // the transfer running until the time-out, 8000 ms after the last answer.
     bool Running() const { return Worker; }
+    // The transport of the latest transfer, whose reading rule applies.
+    BootTransport TransportUsed() const { return Transport; }
 
     QString BootStatusText() const { return StatusText; }
     // NAKs since the first block of the latest transfer; the window shows it only when it is not 0.

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -42,7 +43,30 @@ DataDebugPage::DataDebugPage(QWidget *parent)
 
     Text101 = Named(new QLabel("FIRMWARE-DOWNLOAD", FirmwareGroup), "Text101");
     Text101->setCursor(Qt::PointingHandCursor);
-    (new QVBoxLayout(FirmwareGroup))->addWidget(Text101);
+    // It may show the version text the web answered: never as markup.
+    Text101->setTextFormat(Qt::PlainText);
+    Button39 = Named(new QPushButton("SELECT FIRMWARE FILE ...", FirmwareGroup), "Button39");
+    Text133 = Named(new QLabel("---", FirmwareGroup), "Text133");
+    ProgressBar2 = Named(new QProgressBar(FirmwareGroup), "ProgressBar2");
+    ProgressBar2->setRange(0, 100);
+    ProgressBar2->setValue(0);
+    Button56 = Named(new QPushButton("CANCEL", FirmwareGroup), "Button56");
+    // Made after the bar and CANCEL, so it lies over them.
+    Button49 = Named(new QPushButton("START FIRMWARE-UPDATE", FirmwareGroup), "Button49");
+    Text134 = Named(new QLabel("---", FirmwareGroup), "Text134");
+    Text150 = Named(new QLabel(FirmwareGroup), "Text150");
+    Text150->setFixedWidth(40);
+    for (QLabel *text : {Text133, Text134, Text150})
+        text->setTextFormat(Qt::PlainText);
+    auto *firmware = new QGridLayout(FirmwareGroup);
+    firmware->addWidget(Text101, 0, 0, 1, 2);
+    firmware->addWidget(Button39, 1, 0, 1, 2);
+    firmware->addWidget(Text133, 2, 0, 1, 2);
+    firmware->addWidget(ProgressBar2, 3, 0);
+    firmware->addWidget(Button56, 3, 1);
+    firmware->addWidget(Button49, 3, 0, 1, 2);
+    firmware->addWidget(Text134, 4, 0);
+    firmware->addWidget(Text150, 4, 1);
 
     auto *errors = new QGridLayout(ErrorMessagesGroup);
     Circle15 = Named(new Circle(ErrorMessagesGroup), "Circle15");

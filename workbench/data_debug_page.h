@@ -8,6 +8,7 @@ class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 
 // DATA/DEBUG: command messages, controller functions, firmware, debug functions and error messages.
@@ -30,6 +31,14 @@ public:
     QCheckBox *CheckBox5;   // "STOP SCREEN OUTPUT"
     QPushButton *Button108; // "DEBUG INTERN", shown in internal mode only
     QLabel *Text101;        // "FIRMWARE-DOWNLOAD" or the note of a newer firmware
-    QListWidget *ListBox3;  // the controller's error messages
-    Circle *Circle15;       // lit for a moment by each error message
+    QPushButton *Button39;  // "SELECT FIRMWARE FILE ..."
+    QLabel *Text133;        // the chosen file's name
+    // Button49 lies over ProgressBar2 and Button56; a transfer hides it and so uncovers them.
+    QProgressBar *ProgressBar2;
+    QPushButton *Button56; // "CANCEL"
+    QPushButton *Button49; // "START FIRMWARE-UPDATE"
+    QLabel *Text134;       // the transfer's status
+    QLabel *Text150;       // NAKs of the transfer, empty while there are none
+    QListWidget *ListBox3; // the controller's error messages
+    Circle *Circle15;      // lit for a moment by each error message
 };

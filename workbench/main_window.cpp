@@ -79,6 +79,7 @@ TForm1::TForm1()
     IdHTTP2 = Named(new WebClient(this), "IdHTTP2");
 
     CreateLink();
+    CreateFirmwareControls();
     connect(TabControl1, &QTabWidget::currentChanged, this, [this] { TabControl1Change(); });
     connect(TabControl4, &QTabWidget::currentChanged, this, [this] { TabControl4Change(); });
 

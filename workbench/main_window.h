@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 
 #include "link/line_splitter.h"
 #include "link/reentry_guard.h"
 #include "link/web_client.h"
+#include "services/boot_loader_transfer.h"
 
 class AnalogIoPage;
 class Circle;
@@ -28,6 +30,7 @@ class QComboBox;
 class QHostAddress;
 class QLabel;
 class QMenu;
+class QNetworkReply;
 class QPushButton;
 class QTabWidget;
 class QTimer;
@@ -169,7 +172,28 @@ public:
     // ---- device selection, data-and-control panel, channel buttons
 
     // ---- firmware upload and firmware check
+    void CreateFirmwareControls(); // wires the firmware group, the UPDATE button and the transfer's step timer
+    void Button39Click();          // "SELECT FIRMWARE FILE ..."
+    void Button49Click();          // "START FIRMWARE-UPDATE": the warning, then the checks
+    void Button49ClickAusfuehren();
+    void Button56Click(); // "CANCEL"
+    // One step of the boot-loader transfer, run by IdThreadComponent1 every few milliseconds while it runs.
+    void IdThreadComponent1Run();
+    // What the link received while the transfer owns it; over UDP one datagram per call.
+    void BootloaderReceive(const QByteArray &bytes);
     void Button46Click(); // online firmware check
+    void FirmwareCheckAnswered(QNetworkReply *reply);
+
+    QString FirmwareFileName;
+    QString FirmwareDir; // trailing "/"
+    QString LastDownloadedFirmwareFile;
+    // The image read at the start checks; the transfer sends exactly these bytes.
+    QByteArray FirmwareImage;
+    BootloaderTransfer Bootloader;
+    // A precise timer on this thread in place of a worker thread; the transfer keeps its 15 ms step itself.
+    QTimer *IdThreadComponent1;
+    QString FirmwareCheckUrl = QStringLiteral("http://www.velantor.example/velantor/check_fw.php");
+    QPointer<QNetworkReply> FirmwareCheckReply; // the check under way, if any
 
     // ---- top panel
     QWidget *Panel1;

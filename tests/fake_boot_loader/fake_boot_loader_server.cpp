@@ -39,7 +39,8 @@ bool FakeBootLoaderServer::ServeTcp()
 bool FakeBootLoaderServer::ServeUdp()
 {
     connect(&Udp, &QUdpSocket::readyRead, this, &FakeBootLoaderServer::ReadDatagrams);
-    return Udp.bind(Address());
+    // The workbench's listener takes the controller's port number on every address, so the port is shared.
+    return Udp.bind(Address(), 0, QAbstractSocket::ReuseAddressHint);
 }
 
 quint16 FakeBootLoaderServer::Port() const
