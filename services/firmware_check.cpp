@@ -1,4 +1,54 @@
+#include <QLabel>
+#include <QNetworkReply>
+#include <QUrl>
+
+#include "link/firmware_version.h"
+#include "link/shapes.h"
 #include "workbench/main_window.h"
 
-// Asks the web for the newest published firmware.
-void TForm1::Button46Click() {}
+namespace {
+
+void ShowOnline(TForm1 &form, bool online)
+{
+    form.Text94->setText(online ? "ONLINE" : "OFFLINE");
+    form.Circle18->SetFill(online ? 0xFF00FF00 : 0xFFC0C0C0);
+}
+
+} // namespace
+
+void TForm1::Button46Click()
+{
+    // A new check replaces the one under way; the old answer must not overwrite the new one.
+    if (FirmwareCheckReply) {
+        FirmwareCheckReply->disconnect(this);
+        FirmwareCheckReply->abort();
+        FirmwareCheckReply->deleteLater();
+    }
+    const QUrl url(FirmwareCheckUrl);
+    // The address comes from a settings file: only a web address is asked.
+    if (url.scheme() != "http" && url.scheme() != "https") {
+        ShowOnline(*this, false);
+        return;
+    }
+    // The answer arrives later, so the window goes on meanwhile.
+    QNetworkReply *reply = IdHTTP2->Get(url);
+    FirmwareCheckReply = reply;
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { FirmwareCheckAnswered(reply); });
+}
+
+void TForm1::FirmwareCheckAnswered(QNetworkReply *reply)
+{
+    reply->deleteLater();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // Redirections are not followed, so they count as failures like any other status than success.
+    if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
+        ShowOnline(*this, false);
+        return;
+    }
+    // A line end after the build would otherwise end up in the version text.
+    NewestFirmwareText = QString::fromUtf8(reply->readAll()).trimmed();
+    const FirmwareVersion newest = ParseFirmwareVersion(NewestFirmwareText);
+    NewestFirmwareMajor = newest.Major;
+    NewestFirmwareBuild = newest.Build;
+    ShowOnline(*this, true);
+}
