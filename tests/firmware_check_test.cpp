@@ -19,8 +19,9 @@ constexpr quint32 Grey = 0xFFC0C0C0;
 
 QByteArray Response(const QByteArray &statusLine, const QByteArray &body, const QByteArray &extraHeaders = {})
 {
-    return "HTTP/1.1 " + statusLine + "\r\nContent-Type: text/plain\r\nContent-Length: " +
-           QByteArray::number(body.size()) + "\r\nConnection: close\r\n" + extraHeaders + "\r\n" + body;
+    return "HTTP/1.1 " + statusLine +
+           "\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(body.size()) +
+           "\r\nConnection: close\r\n" + extraHeaders + "\r\n" + body;
 }
 
 // A web server on this computer that answers each path as scripted (a path without an answer gets none: the
@@ -153,8 +154,7 @@ void FirmwareCheckTest::failures_data()
     const QByteArray newer = "V9.99_99";
     QTest::newRow("error status") << QString() << Response("404 Not Found", newer) << 1;
     QTest::newRow("server error") << QString() << Response("500 Internal Server Error", newer) << 1;
-    QTest::newRow("redirect not followed")
-        << QString() << Response("302 Found", {}, "Location: /elsewhere\r\n") << 1;
+    QTest::newRow("redirect not followed") << QString() << Response("302 Found", {}, "Location: /elsewhere\r\n") << 1;
     QTest::newRow("silence") << QString() << QByteArray() << 1;
     QTest::newRow("refused") << "http://127.0.0.1:1/velantor/check_fw.php" << QByteArray() << 0;
     QTest::newRow("not a web address") << "file:///etc/hostname" << QByteArray() << 0;

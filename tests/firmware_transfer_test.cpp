@@ -1,20 +1,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
-#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUdpSocket>
 
-#include "fake_boot_loader_server.h"
+#include "boot_loader_link.h"
 #include "link/clock.h"
 #include "link/control_state.h"
-#include "link/interface_page.h"
 #include "link/message_dialog.h"
 #include "link/serial_port.h"
 #include "link/tcp_client.h"
@@ -74,28 +70,7 @@ public:
         Clock::Install(&Time);
     }
 
-    bool Connect()
-    {
-        InterfacePage *page = Form1->TabItem11;
-        switch (Transport) {
-        case BootTransport::Serial:
-            if (!Server.ServeSerial())
-                return false;
-            Form1->SelectedInterface = Server.SerialPortPath();
-            break;
-        case BootTransport::Tcp:
-        case BootTransport::Udp:
-            if (!(Transport == BootTransport::Tcp ? Server.ServeTcp() : Server.ServeUdp()))
-                return false;
-            Form1->SelectedInterface = "ETHERNET";
-            page->Edit1->setText(FakeBootLoaderServer::Address().toString());
-            page->NumberBox1->setValue(Server.Port());
-            (Transport == BootTransport::Tcp ? page->RadioButton1 : page->RadioButton2)->setChecked(true);
-            break;
-        }
-        Form1->Button5Click();
-        return Form1->ComConnected == 1 || Form1->NetConnected == 1;
-    }
+    bool Connect() { return ConnectToBootLoader(Server, Transport); }
 
     // Chooses a firmware file with the image and presses START; the countdown is then left to the test.
     bool RequestStart(const QByteArray &image)

@@ -67,6 +67,7 @@ DataDebugPage::DataDebugPage(QWidget *parent)
     firmware->addWidget(Button49, 3, 0, 1, 2);
     firmware->addWidget(Text134, 4, 0);
     firmware->addWidget(Text150, 4, 1);
+    firmware->setRowStretch(5, 1);
 
     auto *errors = new QGridLayout(ErrorMessagesGroup);
     Circle15 = Named(new Circle(ErrorMessagesGroup), "Circle15");

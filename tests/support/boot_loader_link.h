@@ -1,0 +1,9 @@
+#pragma once
+
+#include "fake_boot_loader_server.h"
+#include "services/boot_loader_transfer.h"
+
+// Serves the fake boot loader over the transport and connects the main window to it with its own connect button:
+// the serial line by its pseudo-terminal's path, TCP or UDP with the fake's address and port ticked on the
+// interface page. False when either side cannot be set up.
+bool ConnectToBootLoader(FakeBootLoaderServer &server, BootTransport transport);
