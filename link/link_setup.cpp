@@ -23,7 +23,8 @@ void TForm1::CreateLink()
     // The status texts of the original network library stand for the connected and disconnected statuses.
     connect(IdTCPClient1, &QTcpSocket::connected, this, [this] { IdTCPClient1Status("Verbunden."); });
     connect(IdTCPClient1, &QTcpSocket::disconnected, this, [this] { IdTCPClient1Status("Verbindung getrennt."); });
-    // The polls read the controller's text; while a firmware transfer runs, its boot loader's bytes go there.
+    // The polls read the controller's text; while a firmware transfer runs, the boot loader's bytes go to the
+    // transfer as they arrive.
     connect(IdTCPClient1, &QTcpSocket::readyRead, this, [this] {
         if (FwUploadState != 0)
             BootloaderReceive(IdTCPClient1->readAll());

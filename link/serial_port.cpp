@@ -40,8 +40,8 @@ SerialPort::SerialPort(TForm1 &link)
     : QObject(&link)
     , Link(link)
 {
-    // The polls read the controller's text; while a firmware transfer runs, its boot loader's bytes go there at
-    // once, and a line that failed (a pseudo-terminal whose other end is gone) counts as closed.
+    // The polls read the controller's text; while a firmware transfer runs, the boot loader's bytes go to the
+    // transfer as they arrive, and a line that failed (a pseudo-terminal whose other end is gone) counts as closed.
     connect(&Port, &QSerialPort::readyRead, this, [this] {
         if (Link.FwUploadState != 0)
             Link.BootloaderReceive(Port.readAll());
