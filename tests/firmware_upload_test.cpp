@@ -25,7 +25,7 @@ const QString NotForThisSeries = "THIS FIRMWARE FILE IS NOT FOR THIS CONTROLLER 
                                  "DO YOU STILL WANT TO INSTALL?";
 const QString PleaseConnect = "PLEASE CONNECT TO CONTROLLER.";
 
-enum class FileKind { NoneChosen, Normal, ReadOnly, Empty };
+enum class FileKind { NoneChosen, Normal, ReadOnly, Empty, Folder };
 
 QStringList ShownTexts()
 {
@@ -196,6 +196,9 @@ void FirmwareUploadTest::startChecks_data()
                                     << QStringList{Warning, "NO FIRMWARE FILE SELECTED."} << true << false;
     QTest::newRow("empty file") << true << FileKind::Empty << QByteArray() << 1 << no
                                 << QStringList{Warning, "THE FIRMWARE FILE IS EMPTY."} << false << false;
+    QTest::newRow("a folder in place of the file")
+        << true << FileKind::Folder << QByteArray() << 1 << no
+        << QStringList{Warning, "THE FIRMWARE FILE CANNOT BE READ."} << false << false;
     QTest::newRow("read-only file") << true << FileKind::ReadOnly << series1 << 1 << no << QStringList{Warning} << true
                                     << true;
 }
@@ -217,7 +220,9 @@ void FirmwareUploadTest::startChecks()
         Form1->NetConnected = 1;
     }
     QTemporaryDir folder;
-    if (kind != FileKind::NoneChosen) {
+    if (kind == FileKind::Folder) {
+        Form1->FirmwareFileName = folder.path();
+    } else if (kind != FileKind::NoneChosen) {
         QFile file(folder.filePath("firmware.bin"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(image);
