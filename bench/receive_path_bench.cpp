@@ -12,10 +12,9 @@ namespace {
 
 QStringList SettingsLines()
 {
-    return {"_KALSEND|1",     "_KALSENDTIME|120", "_KALREC|1",   "_KALRECTIME|120",  "_DATASEND|0",
-            "_DATATIME|60",   "_POLLTIME|10",     "_SEARCH|1",   "_SEARCHTIME|300",  "_OWDFORMAT|1",
-            "_DS2408INV|0",   "_OWDID|1",         "_DEBUG|0",    "_AUTOVASKOR|1",    "_AUTOVASKOR3|0",
-            "_KALALARM|0|1|1"};
+    return {"_KALSEND|1",   "_KALSENDTIME|120", "_KALREC|1",       "_KALRECTIME|120", "_DATASEND|0",  "_DATATIME|60",
+            "_POLLTIME|10", "_SEARCH|1",        "_SEARCHTIME|300", "_OWDFORMAT|1",    "_DS2408INV|0", "_OWDID|1",
+            "_DEBUG|0",     "_AUTOVASKOR|1",    "_AUTOVASKOR3|0",  "_KALALARM|0|1|1"};
 }
 
 QStringList DeviceListLines()
@@ -31,8 +30,16 @@ QStringList ValueLines()
 {
     QStringList lines;
     for (int round = 0; round < 5; ++round) {
-        lines << "_OWD3|2150" << "_OWD3_1|1" << "_OWD3_2|0" << "_OWD3_3|-1234" << "_OWD4|870" << "_OWD7|1";
-        lines << "_SEN1|02150" << "_SEN2|00870" << "_SYS1_1|5" << "_SYS2_1|3";
+        lines << "_OWD3|2150"
+              << "_OWD3_1|1"
+              << "_OWD3_2|0"
+              << "_OWD3_3|-1234"
+              << "_OWD4|870"
+              << "_OWD7|1";
+        lines << "_SEN1|02150"
+              << "_SEN2|00870"
+              << "_SYS1_1|5"
+              << "_SYS2_1|3";
     }
     return lines;
 }

@@ -28,8 +28,8 @@ void ProbeSensorFinder(TForm1 &form)
 {
     ++form.FinderProbeTick;
     OwdDevicesPage *devices = form.TabItem4;
-    const bool finderShown =
-        form.TabControl1->currentWidget() == form.TabItem5 && devices->TabControl6->currentWidget() == devices->TabItem21;
+    const bool finderShown = form.TabControl1->currentWidget() == form.TabItem5 &&
+                             devices->TabControl6->currentWidget() == devices->TabItem21;
     if (form.SelectedOwdNo > 0 && (form.FinderProbeTick & 15) == 1 && form.SensorFinderActive == 1 && finderShown &&
         form.ConnectionShown == 1)
         form.TcpUdpRsClient1Senden("get,owd,findowd," + QString::number(form.SelectedOwdNo) + ",100", 0);

@@ -114,7 +114,8 @@ QList<Countdown> Countdowns()
          sent("get,owd,data,7")},
         {"SettingsCompareDelay", 2, [](int ticks) { Form1->SettingsCompareDelay = ticks; },
          called("VergleicheFileConttrollerSettings")},
-        {"FwUploadStartDelay", 2, [](int ticks) { Form1->FwUploadStartDelay = ticks; }, called("StartFirmwareTransfer")},
+        {"FwUploadStartDelay", 2, [](int ticks) { Form1->FwUploadStartDelay = ticks; },
+         called("StartFirmwareTransfer")},
         {"OwdListReloadDelay", 2, [](int ticks) { Form1->OwdListReloadDelay = ticks; }, called("Button20Click")},
         {"FinderReplyTimeout", 1, [](int ticks) { Form1->FinderReplyTimeout = ticks; },
          [] {
@@ -371,8 +372,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, ticks);
         const QList<Countdown> countdowns = Countdowns();
-        const auto countdown = std::find_if(countdowns.begin(), countdowns.end(),
-                                            [&](const Countdown &c) { return name == c.Name; });
+        const auto countdown =
+            std::find_if(countdowns.begin(), countdowns.end(), [&](const Countdown &c) { return name == c.Name; });
         QVERIFY(countdown != countdowns.end());
         countdown->Start(ticks);
         for (int tick = 1; tick < ticks; ++tick) {

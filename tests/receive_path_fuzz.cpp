@@ -33,11 +33,11 @@ namespace {
 // Each input starts from the same state: nothing held by the splitter, empty lists, no waiting sequence.
 void StartClean()
 {
-    for (const auto source : {TForm1::LineSource::Tcp, TForm1::LineSource::Udp, TForm1::LineSource::Serial,
-                              TForm1::LineSource::Modbus})
+    for (const auto source :
+         {TForm1::LineSource::Tcp, TForm1::LineSource::Udp, TForm1::LineSource::Serial, TForm1::LineSource::Modbus})
         Form1->ClearReceived(source);
-    for (QListWidget *list : {Form1->TabItem4->ListBox1, Form1->RESTORE->ListBox5, Form1->TabItem22->ListBox9,
-                              Form1->TabItem8->ListBox3})
+    for (QListWidget *list :
+         {Form1->TabItem4->ListBox1, Form1->RESTORE->ListBox5, Form1->TabItem22->ListBox9, Form1->TabItem8->ListBox3})
         list->clear();
     Form1->FindSetLine = -1;
     Form1->OwdListReloadDelay = 0;

@@ -42,16 +42,29 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QStringList>("reply");
         QTest::newRow("bus state") << "get,sys,run" << QStringList{"_RUN|1"};
-        QTest::newRow("information")
-            << "get,sys,info"
-            << QStringList{"_ARTNO|1000120", "_SERNO|C-0004224",  "_FW|V1.24_100",   "_HW|V1.2",     "_MCU|3",
-                           "_CONTNO|1",      "_NUMBER|H3N",       "_DESCRIPTION|HALLE 3 NORD",       "_LATITUDE|47.3769",
-                           "_LONGITUDE|8.5417", "_HEIGHT|408",    "_SYSALARM|1",     "_ALARM|0",     "_TEMPMIN|-20",
-                           "_TEMPMAX|60",    "_HUMMAX|90",        "_DPMAX|3",        "_TIME|09:00:00", "_DATE|03.03.24"};
+        QTest::newRow("information") << "get,sys,info"
+                                     << QStringList{"_ARTNO|1000120",
+                                                    "_SERNO|C-0004224",
+                                                    "_FW|V1.24_100",
+                                                    "_HW|V1.2",
+                                                    "_MCU|3",
+                                                    "_CONTNO|1",
+                                                    "_NUMBER|H3N",
+                                                    "_DESCRIPTION|HALLE 3 NORD",
+                                                    "_LATITUDE|47.3769",
+                                                    "_LONGITUDE|8.5417",
+                                                    "_HEIGHT|408",
+                                                    "_SYSALARM|1",
+                                                    "_ALARM|0",
+                                                    "_TEMPMIN|-20",
+                                                    "_TEMPMAX|60",
+                                                    "_HUMMAX|90",
+                                                    "_DPMAX|3",
+                                                    "_TIME|09:00:00",
+                                                    "_DATE|03.03.24"};
         QTest::newRow("inputs, outputs and analog values")
-            << "get,sys,data"
-            << QStringList{"_TIME|09:00:00", "_DATE|03.03.24", "_SYS1_1|5",   "_SYS2_1|0",  "_SYS3|0",
-                           "_SEN1|02150",    "_SEN2|00870",    "_SEN3|00000", "_SEN4|01234"};
+            << "get,sys,data" << QStringList{"_TIME|09:00:00", "_DATE|03.03.24", "_SYS1_1|5",   "_SYS2_1|0",  "_SYS3|0",
+                                             "_SEN1|02150",    "_SEN2|00870",    "_SEN3|00000", "_SEN4|01234"};
         QTest::newRow("clock") << "get,sys,time" << QStringList{"_TIME|09:00:00"};
         QTest::newRow("input-to-output mode") << "get,sys,dio" << QStringList{"_DIO|0"};
         QTest::newRow("upper-case verb") << "Set,sys,run,0" << QStringList{"_RUN|0"};
@@ -75,25 +88,58 @@ private slots:
         QTest::addColumn<QString>("acknowledgement");
         QTest::addColumn<QString>("read");
         QTest::addColumn<QString>("readLine");
-        QTest::newRow("bus paused") << "set,sys,run,0" << "_RUN|0" << "get,sys,run" << "_RUN|0";
-        QTest::newRow("controller number") << "set,sys,contno,240" << "_CONTNO|240" << "get,sys,info" << "_CONTNO|240";
-        QTest::newRow("latitude") << "set,sys,latitude,48.1" << "_LATITUDE|48.1" << "get,sys,info"
+        QTest::newRow("bus paused") << "set,sys,run,0"
+                                    << "_RUN|0"
+                                    << "get,sys,run"
+                                    << "_RUN|0";
+        QTest::newRow("controller number") << "set,sys,contno,240"
+                                           << "_CONTNO|240"
+                                           << "get,sys,info"
+                                           << "_CONTNO|240";
+        QTest::newRow("latitude") << "set,sys,latitude,48.1"
+                                  << "_LATITUDE|48.1"
+                                  << "get,sys,info"
                                   << "_LATITUDE|48.1";
-        QTest::newRow("empty description") << "set,sys,description," << "_DESCRIPTION|" << "get,sys,info"
+        QTest::newRow("empty description") << "set,sys,description,"
+                                           << "_DESCRIPTION|"
+                                           << "get,sys,info"
                                            << "_DESCRIPTION|";
-        QTest::newRow("alarm limit") << "set,sys,tempmax,45" << "_TEMPMAX|45" << "get,sys,info" << "_TEMPMAX|45";
-        QTest::newRow("system alarm off") << "set,sys,sysalarm,0" << "_SYSALARM|0" << "get,sys,info"
+        QTest::newRow("alarm limit") << "set,sys,tempmax,45"
+                                     << "_TEMPMAX|45"
+                                     << "get,sys,info"
+                                     << "_TEMPMAX|45";
+        QTest::newRow("system alarm off") << "set,sys,sysalarm,0"
+                                          << "_SYSALARM|0"
+                                          << "get,sys,info"
                                           << "_SYSALARM|0";
-        QTest::newRow("output 3 on") << "set,sys,out,3,1" << "_SYS2_1|4" << "get,sys,data" << "_SYS2_1|4";
-        QTest::newRow("analog output") << "set,sys,outA,550" << "_SYS3|550" << "get,sys,data" << "_SYS3|550";
-        QTest::newRow("input-to-output mode") << "set,sys,dio,2" << "_DIO|2" << "get,sys,dio" << "_DIO|2";
-        QTest::newRow("factory article") << "set,sys,facid,1000130" << "_FACID|1000130" << "get,sys,info"
+        QTest::newRow("output 3 on") << "set,sys,out,3,1"
+                                     << "_SYS2_1|4"
+                                     << "get,sys,data"
+                                     << "_SYS2_1|4";
+        QTest::newRow("analog output") << "set,sys,outA,550"
+                                       << "_SYS3|550"
+                                       << "get,sys,data"
+                                       << "_SYS3|550";
+        QTest::newRow("input-to-output mode") << "set,sys,dio,2"
+                                              << "_DIO|2"
+                                              << "get,sys,dio"
+                                              << "_DIO|2";
+        QTest::newRow("factory article") << "set,sys,facid,1000130"
+                                         << "_FACID|1000130"
+                                         << "get,sys,info"
                                          << "_ARTNO|1000130";
-        QTest::newRow("factory serial") << "set,sys,facserial,58" << "_FACSERIAL|58" << "get,sys,info"
+        QTest::newRow("factory serial") << "set,sys,facserial,58"
+                                        << "_FACSERIAL|58"
+                                        << "get,sys,info"
                                         << "_SERNO|C-0005824";
-        QTest::newRow("factory year") << "set,sys,facdom,25" << "_FACDOM|25" << "get,sys,info"
+        QTest::newRow("factory year") << "set,sys,facdom,25"
+                                      << "_FACDOM|25"
+                                      << "get,sys,info"
                                       << "_SERNO|C-0004225";
-        QTest::newRow("factory hardware") << "set,sys,fachw,V1.3" << "_FACHW|V1.3" << "get,sys,info" << "_HW|V1.3";
+        QTest::newRow("factory hardware") << "set,sys,fachw,V1.3"
+                                          << "_FACHW|V1.3"
+                                          << "get,sys,info"
+                                          << "_HW|V1.3";
     }
     void writesReadBack()
     {
@@ -152,11 +198,19 @@ private slots:
             for (const QString &line : Ask(command))
                 Form1->BefehlAuswerten(line);
         }
-        const QList<std::pair<const char *, QString>> shown{
-            {"Text17", "1000120"}, {"Text19", "C-0004224"},     {"Text21", "V1.24_100"}, {"Text22", "V1.2"},
-            {"Text344", "3"},      {"SpinBox1", "1"},           {"Edit24", "00042"},     {"Edit25", "24"},
-            {"Text346", "HALLE 3 NORD"}, {"Text348", "H3N"},    {"Text318", "47.3769"},  {"Text322", "408"},
-            {"Text77", "09:00:00 - 03.03.24"}};
+        const QList<std::pair<const char *, QString>> shown{{"Text17", "1000120"},
+                                                            {"Text19", "C-0004224"},
+                                                            {"Text21", "V1.24_100"},
+                                                            {"Text22", "V1.2"},
+                                                            {"Text344", "3"},
+                                                            {"SpinBox1", "1"},
+                                                            {"Edit24", "00042"},
+                                                            {"Edit25", "24"},
+                                                            {"Text346", "HALLE 3 NORD"},
+                                                            {"Text348", "H3N"},
+                                                            {"Text318", "47.3769"},
+                                                            {"Text322", "408"},
+                                                            {"Text77", "09:00:00 - 03.03.24"}};
         for (const auto &[name, text] : shown)
             QCOMPARE(ShownText(name), text);
         QCOMPARE(Form1->InfoLoaded, quint8(1));

@@ -39,9 +39,9 @@ public:
     QString HumidityMax = "90";
     QString DewPointMax = "3";
 
-    quint8 Inputs = 0b00000101;        // digital inputs 1 to 8
-    quint8 Outputs = 0;                // digital outputs 1 to 5
-    int AnalogOutput = 0;              // hundredths of a volt, 0 to 1000
+    quint8 Inputs = 0b00000101;                  // digital inputs 1 to 8
+    quint8 Outputs = 0;                          // digital outputs 1 to 5
+    int AnalogOutput = 0;                        // hundredths of a volt, 0 to 1000
     QList<int> AnalogInputs{2150, 870, 0, 1234}; // hundredths, inputs 1 to 4
     QString InputToOutputMode = "0";
     int Running = 1; // the bus runs
