@@ -20,7 +20,6 @@
 
 namespace {
 
-const QString RelayHost = QStringLiteral("127.0.0.1");
 constexpr int ConnectTimeoutMs = 1500;
 constexpr int ReadTimeoutMs = 1500;
 

@@ -17,3 +17,8 @@ bool TForm18::VerbindungUeberVelantorMoeglich()
     probe.abort();
     return answered;
 }
+
+// The relay server itself is not there yet: nothing to start or stop.
+void TForm18::Button1Click() {}
+
+void TForm18::Button2Click() {}

@@ -12,6 +12,9 @@ public:
 
     // True when a relay server answers on this computer.
     bool VerbindungUeberVelantorMoeglich();
+    // Start and stop the relay server; starting a running server and stopping a stopped one change nothing.
+    void Button1Click();
+    void Button2Click();
 
     // 1 after an activation failed: no further activation until the connect button is pressed again.
     quint8 RelayStartFailed = 0;

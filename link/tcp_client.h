@@ -15,3 +15,6 @@ public:
 
     QString Host;
 };
+
+// A connection to this host is one to the local relay of another instance.
+inline const QString RelayHost = QStringLiteral("127.0.0.1");

@@ -32,4 +32,8 @@ FactoryPage::FactoryPage(QWidget *parent)
         configuration->addWidget(new QLabel(caption, InitialConfigurationGroup), row, 0);
         configuration->addWidget(*edit, row++, 2);
     }
+    Edit20 = Named(new QLineEdit("---", InitialConfigurationGroup), "Edit20");
+    Edit20->setReadOnly(true);
+    configuration->addWidget(new QLabel("TIME", InitialConfigurationGroup), row, 0);
+    configuration->addWidget(Edit20, row, 1);
 }

@@ -19,4 +19,7 @@ public:
     QLineEdit *Edit24; // last programmed serial number
     QLineEdit *Edit25; // year of production
     QLineEdit *Edit26; // hardware version
+
+    // WRITE DATA column
+    QLineEdit *Edit20; // "TIME": the computer's clock, which the sequence gives the controller
 };

@@ -6,6 +6,7 @@ class Circle;
 class QCheckBox;
 class QGroupBox;
 class QPlainTextEdit;
+class Rectangle;
 
 // Debug console: timed commands, their queue and the command record.
 class TForm19 : public SecondaryWindow
@@ -19,12 +20,13 @@ public:
     void ProcDatensatzAnlegen(const QString &text);
 
     QPlainTextEdit *Memo2;
-    Circle *Circle16;      // receive indicator
-    QGroupBox *GroupBox16; // "DEBUG FUNCTIONS"
-    QCheckBox *CheckBox11; // "SHOW TIMESTAMP"
-    QCheckBox *CheckBox14; // "SHOW SEPARATION LINE"
-    QCheckBox *CheckBox13; // "SHOW ONLY CURRENT DATA"
-    QCheckBox *CheckBox15; // "STOP SCREEN OUTPUT"
+    Circle *Circle16;       // receive indicator
+    QGroupBox *GroupBox16;  // "DEBUG FUNCTIONS"
+    QCheckBox *CheckBox11;  // "SHOW TIMESTAMP"
+    QCheckBox *CheckBox14;  // "SHOW SEPARATION LINE"
+    QCheckBox *CheckBox13;  // "SHOW ONLY CURRENT DATA"
+    QCheckBox *CheckBox15;  // "STOP SCREEN OUTPUT"
+    Rectangle *Rectangle43; // highlight behind CheckBox15, blinking while the output is stopped
 
     quint8 DebugRecordEnabled = 0; // 1 while received lines are recorded
 };

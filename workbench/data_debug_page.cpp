@@ -1,6 +1,7 @@
 #include "workbench/data_debug_page.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "link/shapes.h"
+#include "link/stop_output_highlight.h"
 #include "workbench/named_controls.h"
 
 DataDebugPage::DataDebugPage(QWidget *parent)
@@ -22,11 +24,15 @@ DataDebugPage::DataDebugPage(QWidget *parent)
     DebugFunctionsGroup = AddGroup("DEBUG FUNCTIONS", 0, 2);
     ErrorMessagesGroup = AddGroup("ERRORMESSAGES", 1, 2);
 
+    ComboEdit15 = NamedComboEdit(CommandMessagesGroup, "ComboEdit15");
+    ComboEdit15->addItem("-");
+    ComboEdit15->setMaxVisibleItems(20);
     Circle16 = Named(new Circle(CommandMessagesGroup), "Circle16");
     Memo2 = Named(new QPlainTextEdit(CommandMessagesGroup), "Memo2");
     Memo2->setReadOnly(true);
     Memo2->setFont(QFont("Arial", 13));
     auto *messages = new QVBoxLayout(CommandMessagesGroup);
+    messages->addWidget(ComboEdit15);
     messages->addWidget(Circle16);
     messages->addWidget(Memo2);
 
@@ -34,12 +40,14 @@ DataDebugPage::DataDebugPage(QWidget *parent)
     CheckBox3 = Named(new QCheckBox("SHOW COMMANDS", DebugFunctionsGroup), "CheckBox3");
     CheckBox6 = Named(new QCheckBox("SHOW SEPARATION LINE", DebugFunctionsGroup), "CheckBox6");
     CheckBox4 = Named(new QCheckBox("SHOW ONLY CURRENT DATA", DebugFunctionsGroup), "CheckBox4");
+    Rectangle43 = Named(new Rectangle(DebugFunctionsGroup), "Rectangle43");
     CheckBox5 = Named(new QCheckBox("STOP SCREEN OUTPUT", DebugFunctionsGroup), "CheckBox5");
     Button108 = Named(new QPushButton("DEBUG INTERN", DebugFunctionsGroup), "Button108");
     auto *debug = new QVBoxLayout(DebugFunctionsGroup);
-    for (QWidget *control :
-         std::initializer_list<QWidget *>{CheckBox2, CheckBox3, CheckBox6, CheckBox4, CheckBox5, Button108})
+    for (QWidget *control : std::initializer_list<QWidget *>{CheckBox2, CheckBox3, CheckBox6, CheckBox4})
         debug->addWidget(control);
+    debug->addLayout(HighlightBehind(CheckBox5, Rectangle43));
+    debug->addWidget(Button108);
 
     Text101 = Named(new QLabel("FIRMWARE-DOWNLOAD", FirmwareGroup), "Text101");
     Text101->setCursor(Qt::PointingHandCursor);

@@ -4,12 +4,14 @@
 
 class Circle;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+class Rectangle;
 
 // DATA/DEBUG: command messages, controller functions, firmware, debug functions and error messages.
 class DataDebugPage : public Page
@@ -22,6 +24,7 @@ public:
     QGroupBox *FirmwareGroup;
     QGroupBox *DebugFunctionsGroup;
     QGroupBox *ErrorMessagesGroup;
+    QComboBox *ComboEdit15; // command line
     Circle *Circle16;       // receive indicator
     QPlainTextEdit *Memo2;  // the controller's replies
     QCheckBox *CheckBox2;   // "SHOW TIMESTAMP"
@@ -29,6 +32,7 @@ public:
     QCheckBox *CheckBox6;   // "SHOW SEPARATION LINE"
     QCheckBox *CheckBox4;   // "SHOW ONLY CURRENT DATA"
     QCheckBox *CheckBox5;   // "STOP SCREEN OUTPUT"
+    Rectangle *Rectangle43; // highlight behind CheckBox5, blinking while the output is stopped
     QPushButton *Button108; // "DEBUG INTERN", shown in internal mode only
     QLabel *Text101;        // "FIRMWARE-DOWNLOAD" or the note of a newer firmware
     QPushButton *Button39;  // "SELECT FIRMWARE FILE ..."

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 #include <exception>
 
 #include "workbench/main_window.h"
@@ -23,6 +24,9 @@ int main(int argc, char *argv[])
 
     CreateWindows();
     Form1->show();
+    // The link's timers run from the start to the end of the program (tests drive their ticks themselves).
+    Form1->Timer1->start();
+    Form1->Timer2->start();
     const int result = QApplication::exec();
     DestroyWindows();
     delete Form20;

@@ -300,6 +300,11 @@ public:
     int OwdRestoreState = 0;    // device-list restore sequence, 0 idle
 
     // ---- connection supervision and countdowns (a countdown above 0 runs its action in the tick it reaches 0)
+    // Connected or disconnected view of the chosen link, repainted every second; notices a new connection.
+    void ShowConnectionState();
+    // One 100 ms step of the requests that follow a new connection.
+    void ConnectSequenceStep();
+
     int ConnectStep = 0;
     quint8 ConnectionShown = 0;
     quint8 FinderProbeTick = 0;

@@ -13,5 +13,11 @@ std::optional<QStringList> SimulatedController::Answer(const QString &command)
 
 void SimulatedController::Attach(FakeController &fake)
 {
-    fake.ComputedReply = [this](const QString &command) { return Answer(command); };
+    fake.ComputedReply = [this, &fake](const QString &command) -> std::optional<QStringList> {
+        if (auto reply = Answer(command))
+            return reply;
+        if (fake.Replies.contains(command))
+            return std::nullopt;
+        return SimulatedSystem::UndefinedCommand(command);
+    };
 }

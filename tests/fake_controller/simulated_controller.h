@@ -16,6 +16,7 @@ public:
 
     // The first area that knows the command answers it.
     std::optional<QStringList> Answer(const QString &command);
-    // Makes this controller answer for the fake one (its reply table still answers what no area knows).
+    // Makes this controller answer for the fake one: its reply table still answers what no area knows, and the
+    // controller's error reply answers the rest.
     void Attach(FakeController &fake);
 };

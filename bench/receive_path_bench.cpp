@@ -1,0 +1,90 @@
+// Reply lines per second through the receive path: line splitter, reply parser, chart intake and the two command
+// memos, on the mix a connected controller sends (information, settings, device list, values, an error).
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "simulated_system.h"
+#include "workbench/main_window.h"
+#include "workbench/windows.h"
+
+namespace {
+
+QStringList SettingsLines()
+{
+    return {"_KALSEND|1",   "_KALSENDTIME|120", "_KALREC|1",       "_KALRECTIME|120", "_DATASEND|0",  "_DATATIME|60",
+            "_POLLTIME|10", "_SEARCH|1",        "_SEARCHTIME|300", "_OWDFORMAT|1",    "_DS2408INV|0", "_OWDID|1",
+            "_DEBUG|0",     "_AUTOVASKOR|1",    "_AUTOVASKOR3|0",  "_KALALARM|0|1|1"};
+}
+
+QStringList DeviceListLines()
+{
+    QStringList lines;
+    for (int device = 1; device <= 30; ++device)
+        lines << QStringLiteral("LST|_OWD%1|28FF%2|0|DS1820|Raum %1").arg(device).arg(device, 12, 16, QChar(u'0'));
+    return lines;
+}
+
+// Values of the selected device 3 and of two others, as the controller sends them every few seconds.
+QStringList ValueLines()
+{
+    QStringList lines;
+    for (int round = 0; round < 5; ++round) {
+        lines << "_OWD3|2150"
+              << "_OWD3_1|1"
+              << "_OWD3_2|0"
+              << "_OWD3_3|-1234"
+              << "_OWD4|870"
+              << "_OWD7|1";
+        lines << "_SEN1|02150"
+              << "_SEN2|00870"
+              << "_SYS1_1|5"
+              << "_SYS2_1|3";
+    }
+    return lines;
+}
+
+// One batch as a TCP chunk, CR LF after each line.
+QString ReplyMix(int &lineCount)
+{
+    SimulatedSystem system;
+    QStringList lines = system.Answer("get,sys,info").value() + system.Answer("get,sys,data").value();
+    lines << "_RUN|1";
+    lines += SettingsLines();
+    lines += DeviceListLines();
+    lines += ValueLines();
+    lines << "_ERR|2";
+    lineCount = int(lines.size());
+    return lines.join("\r\n") + "\r\n";
+}
+
+void ReceiveReplyLines(benchmark::State &state)
+{
+    int linesPerBatch = 0;
+    const QString batch = ReplyMix(linesPerBatch);
+    Form1->SelectedOwdNo = 3;
+    for (auto _ : state)
+        Form1->ProcEmpfangen(batch, TForm1::LineSource::Tcp);
+    state.SetItemsProcessed(state.iterations() * linesPerBatch);
+    state.counters["lines_per_batch"] = linesPerBatch;
+}
+
+} // namespace
+
+BENCHMARK(ReceiveReplyLines)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The windows keep their settings in a documents folder of their own, not the user's.
+    QTemporaryDir documents;
+    qputenv("VELANTOR_DOCUMENTS", documents.path().toUtf8());
+    QApplication application(argc, argv);
+    CreateWindows();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    DestroyWindows();
+    return 0;
+}
