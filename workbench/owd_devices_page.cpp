@@ -26,6 +26,8 @@ OwdDevicesPage::OwdDevicesPage(QWidget *parent)
 
     auto *devices = new QGridLayout(OwdGroup);
     ListBox1 = Named(new QListWidget(OwdGroup), "ListBox1");
+    // Rows are up to 60 characters wide.
+    ListBox1->setMinimumWidth(440);
     devices->addWidget(ListBox1, 0, 0, 1, 2);
     Button2 = Named(new QPushButton("NO. OF OWD:", OwdGroup), "Button2");
     Text63 = Named(new QLabel("-", OwdGroup), "Text63");

@@ -9,6 +9,7 @@ class QLCDNumber;
 // SetScale stretches it and its parts by the tile area's scale.
 class TFrame4 : public QFrame
 {
+    Q_OBJECT
 public:
     static constexpr int DesignWidth = 120;
     static constexpr int DesignHeight = 83;
