@@ -53,4 +53,7 @@ void ProjectExpertRestorePage::BuildDeviceGroup()
     ListBox5 = Named(new QListWidget(GroupBox23), "ListBox5");
     devices->addWidget(new QLabel("CONTR.:", GroupBox23), 0, 0);
     devices->addWidget(ListBox5, 1, 0);
+    ListBox6 = Named(new QListWidget(GroupBox23), "ListBox6");
+    devices->addWidget(new QLabel(" FILE:", GroupBox23), 0, 1);
+    devices->addWidget(ListBox6, 1, 1);
 }

@@ -36,6 +36,7 @@ public:
     // OWD (1-WIRE-DEVICES): the controller's device list; enabled by the controller's firmware version
     QGroupBox *GroupBox23;
     QListWidget *ListBox5;
+    QListWidget *ListBox6; // the project's device list; a click selects the device for the device panel
 
 private:
     void BuildSettingsGroup();

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -438,6 +439,8 @@ private slots:
         QList<int> probed;
         for (int tick = 1; tick <= 33; ++tick) {
             const bool finderShown = tick >= finderShownFromTick && missing != "sub-tab";
+            // Only what is shown changes here; the selection handler of the sub-tabs is not under test.
+            const QSignalBlocker blocker(devices->TabControl6);
             devices->TabControl6->setCurrentIndex(finderShown ? 1 : 0);
             Form1->LastSentCommand.clear();
             Form1->Timer1Timer();

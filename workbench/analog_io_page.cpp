@@ -9,7 +9,11 @@
 AnalogIoPage::AnalogIoPage(QWidget *parent)
     : Page("TabItem23", parent)
 {
-    AnalogInputGroup = AddGroup("ANALOG INPUT", 0, 0);
+    GroupBox39 = Named(AddGroup("ANALOG INPUT", 0, 0), "GroupBox39");
+    GroupBox39->setMinimumHeight(236);
+    Text338 = Named(new QLabel("NO ANALOG INPUT PRESENT", GroupBox39), "Text338");
+    Text338->move(10, 20);
+    Text338->adjustSize();
     AnalogOutputGroup = AddGroup("ANALOG OUTPUT", 1, 0);
 
     Text62 = Named(new QLabel("-", AnalogOutputGroup), "Text62");

@@ -75,11 +75,12 @@ TForm1::TForm1()
 
     PopupMenu1 = Named(new QMenu(this), "PopupMenu1");
     PopupMenu2 = Named(new QMenu(this), "PopupMenu2");
-    PopupMenu2->addAction("DELETE PERMANENT MEMORY");
+    MenuItem4 = Named(PopupMenu2->addAction("DELETE PERMANENT MEMORY"), "MenuItem4");
     IdHTTP2 = Named(new WebClient(this), "IdHTTP2");
 
     CreateLink();
     CreateFirmwareControls();
+    ConnectDeviceControls();
     connect(TabControl1, &QTabWidget::currentChanged, this, [this] { TabControl1Change(); });
     connect(TabControl4, &QTabWidget::currentChanged, this, [this] { TabControl4Change(); });
 

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <functional>
 
 #include "link/line_splitter.h"
 #include "link/reentry_guard.h"
@@ -26,11 +27,13 @@ class ProjectExpertRestorePage;
 class ProjectGeneralPage;
 class ProjectInformationPage;
 class ProjectRestorePage;
+class QAction;
 class QComboBox;
 class QHostAddress;
 class QLabel;
 class QMenu;
 class QNetworkReply;
+class QPrinter;
 class QPushButton;
 class QTabWidget;
 class QTimer;
@@ -41,6 +44,8 @@ class SettingsKeyPage;
 class SettingsMainPage;
 class SystemPage;
 class TcpClient;
+class TFrame4;
+struct SaveFileRequest;
 
 // The main window: a top panel and one tab control whose pages hold the controller, device, project, data and
 // documentation pages. Handlers keep the names of their controls; their bodies live beside the code of the page or
@@ -148,6 +153,15 @@ public:
     // ---- analog-input value tiles
     void AlleFramesLoeschen();
     void FramesAktualisieren(const QString &sensorNo, const QString &value);
+    void GroupBox39Resize();
+
+    // The size of the analog-input area the tiles were designed for; the start-up records the laid-out size.
+    double TileAreaBaseWidth = 980;
+    double TileAreaBaseHeight = 236;
+    double TileScaleX = 1;
+    double TileScaleY = 1;
+    std::array<QPointer<TFrame4>, 21> ValueTiles; // slot k holds the tile of input k (1 to 20)
+    int HighestTileNo = 0;                        // since the tiles were last cleared
 
     // ---- project compare
     void VergleicheRestoreInformation();
@@ -168,8 +182,53 @@ public:
     // ---- controller information, location, alarm and I/O pages
 
     // ---- device list, statistics, print and exports
+    // Connects the controls of the device pages, the panel and the value tiles to their handlers.
+    void ConnectDeviceControls();
+    void Button110Click();
+    void Button21Click();
+    void Button109Click();
+    void MenuItem4Click();
+    void Button25Click();
+    void Button22Click();
+    void Button8Click();
+    void Button2Click();
+    void Button6Click();
+    void Button111Click();
+    void Button7Click();
+    void Button112Click();
+    void Edit15KeyUp();
+    void Button53Click();
+    void Edit16KeyUp();
+    void Button55Click();
+    void Button27Click();
+
+    quint8 ProductListOwdNo = 0; // the device whose article the product list sets
+    // The print and save dialogs, replaceable so that tests print to a PDF file and name the export themselves.
+    // The print dialog answers whether to print; the save dialog gives the chosen path, empty when cancelled.
+    std::function<bool(QPrinter &printer)> PrintDialog1;
+    std::function<QString(const SaveFileRequest &request)> SaveDialog1;
 
     // ---- device selection, data-and-control panel, channel buttons
+    void ListBox1Change();
+    void ListBox6Click();
+    void TabControl6Change();
+    // Resets the panel and lays it out for the article; the device number is not used.
+    void OwdDataAndControl(quint8 owdNo, quint16 articleNo);
+    // A device row dropped on the device list, at a point of its viewport.
+    void ListBox1DragDrop(const QPoint &dropPoint);
+    // The ON, OFF and STOP buttons of channels 1 to 8 (Button57Click to Button83Click) are one rule.
+    enum class ChannelKey { On, Off, Stop };
+    void ChannelButtonClick(int channel, ChannelKey key);
+    void TrackBar2Change();
+    void TrackBar3Change();
+    void Button23Click();
+    void Button24Click();
+
+    quint16 SelectedOwdArticleNo = 0; // 0 for none
+    // Panel state of the last article found in the product table.
+    int OwdControlMode = 0;     // 1 switch outputs, 6 shutters, 2 to 5 slider commands
+    QString OwdStateValueCode;  // how the channel indicators are derived
+    int OwdStateValueIndex = 0; // 1 to 8 the value holding the channel states, 0 none, 9 code "9", -1 no digit
 
     // ---- firmware upload and firmware check
     void CreateFirmwareControls(); // wires the firmware group, the UPDATE button and the transfer's step timer
@@ -250,6 +309,7 @@ public:
     QTimer *Timer3; // 200 ms, factory sequence
     QMenu *PopupMenu1;
     QMenu *PopupMenu2;
+    QAction *MenuItem4; // "DELETE PERMANENT MEMORY"
     WebClient *IdHTTP2;
 
     // ---- folders (trailing "/")

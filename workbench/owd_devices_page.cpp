@@ -26,9 +26,12 @@ OwdDevicesPage::OwdDevicesPage(QWidget *parent)
 
     auto *devices = new QGridLayout(OwdGroup);
     ListBox1 = Named(new QListWidget(OwdGroup), "ListBox1");
+    // Rows are up to 60 characters wide.
+    ListBox1->setMinimumWidth(440);
     devices->addWidget(ListBox1, 0, 0, 1, 2);
+    Button2 = Named(new QPushButton("NO. OF OWD:", OwdGroup), "Button2");
     Text63 = Named(new QLabel("-", OwdGroup), "Text63");
-    devices->addWidget(new QLabel("OWD COUNT:", OwdGroup), 1, 0);
+    devices->addWidget(Button2, 1, 0);
     devices->addWidget(Text63, 1, 1);
     Button21 = Named(new QPushButton("DELETE ALL OWD IN CONTROLLER", OwdGroup), "Button21");
     Button109 = Named(new QPushButton(">", OwdGroup), "Button109");
@@ -44,4 +47,8 @@ OwdDevicesPage::OwdDevicesPage(QWidget *parent)
     devices->addWidget(Rectangle38, 4, 0, 1, 2);
     Button20 = Named(new QPushButton("UPDATE OWD-LIST FROM CONTR.", OwdGroup), "Button20");
     devices->addWidget(Button20, 5, 0, 1, 2);
+    Button6 = Named(new QPushButton("PRINT ...", OwdGroup), "Button6");
+    Button7 = Named(new QPushButton("SAVE TO CSV ...", OwdGroup), "Button7");
+    devices->addWidget(Button6, 6, 0);
+    devices->addWidget(Button7, 6, 1);
 }

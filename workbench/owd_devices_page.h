@@ -25,8 +25,11 @@ public:
     Rectangle *Rectangle38; // device list changed but not saved permanently
 
     QListWidget *ListBox1;  // the controller's device list, one row per device position
+    QPushButton *Button2;   // "NO. OF OWD:" asks the controller for the count
     QLabel *Text63;         // device count
     QPushButton *Button21;  // "DELETE ALL OWD IN CONTROLLER"
     QPushButton *Button109; // ">": delete the permanent memory
     QPushButton *Button22;  // "SAVE ALL OWD PERMANENT"
+    QPushButton *Button6;   // "PRINT ..."
+    QPushButton *Button7;   // "SAVE TO CSV ..."
 };

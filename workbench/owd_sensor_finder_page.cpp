@@ -71,3 +71,9 @@ void OwdSensorFinderPage::BuildDataGroup()
     data->addWidget(ComboEdit23, row, 1);
     data->addWidget(Button106, row, 2);
 }
+
+void OwdSensorFinderPage::ClearSensorData()
+{
+    for (QLabel *text : {Text293, Text295, Text297, Text299, Text301, Text303, Text305, Text307, Text310})
+        text->setText(QStringLiteral("-"));
+}

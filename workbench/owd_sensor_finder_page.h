@@ -37,6 +37,9 @@ public:
     QComboBox *ComboEdit23; // new bus position
     QPushButton *Button106; // its "SET *"
 
+    // The nine texts of OWD SENSOR DATA back to "-": no sensor found yet.
+    void ClearSensorData();
+
 private:
     void BuildFinderGroup();
     void BuildDataGroup();

@@ -6,14 +6,34 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 
+#include "link/colours.h"
+#include "link/shapes.h"
 #include "workbench/named_controls.h"
+
+namespace {
+
+// Columns of the data-and-control grid.
+enum Column {
+    ValueLabelColumn,
+    ValueTextColumn,
+    LabelColumn,
+    IndicatorColumn,
+    OnColumn,
+    OffColumn,
+    StopColumn,
+    StatusColumn,
+    ColumnCount
+};
+
+} // namespace
 
 OwdStandardPage::OwdStandardPage(QWidget *parent)
     : Page("TabItem20", parent)
 {
     OwdInfoGroup = AddGroup("OWD INFO", 0, 0);
-    OwdDataGroup = AddGroup("OWD DATA AND CONTROL", 1, 0);
+    GroupBox10 = Named(AddGroup("OWD DATA AND CONTROL", 1, 0), "GroupBox10");
     BuildInfoGroup();
     BuildDataGroup();
 }
@@ -24,6 +44,7 @@ void OwdStandardPage::BuildInfoGroup()
     auto *info = new QGridLayout(group);
     Text91 = Named(new QLabel("NO DEVICE SELECTED", group), "Text91");
     Text132 = Named(new QLabel("PLEASE SELECT A DEVICE", group), "Text132");
+    Text72 = Named(new QLabel("---", group), "Text72");
     Text65 = Named(new QLabel("---", group), "Text65");
     ComboEdit14 = NamedComboEdit(group, "ComboEdit14");
     // The device fields are enabled by the controller's firmware version.
@@ -33,26 +54,36 @@ void OwdStandardPage::BuildInfoGroup()
     Button53 = Named(new QPushButton("SET", group), "Button53");
     for (QWidget *control : std::initializer_list<QWidget *>{Edit16, Button55, Edit15, Button53})
         control->setEnabled(false);
+    Button27 = Named(new QPushButton("SELECT ARTNO:", group), "Button27");
+    Text70 = Named(new QLabel("---", group), "Text70");
+    Text69 = Named(new QLabel("---", group), "Text69");
+    Text69->setWordWrap(true);
     Button25 = Named(new QPushButton("DELETE SELECTED OWD IN CONTROLLER", group), "Button25");
 
     info->addWidget(Text91, 0, 0, 1, 3);
     info->addWidget(Text132, 1, 0, 1, 3);
-    info->addWidget(new QLabel("OWD MOVE FROM:", group), 2, 0);
-    info->addWidget(Text65, 2, 1);
-    info->addWidget(new QLabel("OWD MOVE TO:", group), 3, 0);
-    info->addWidget(ComboEdit14, 3, 1);
-    info->addWidget(new QLabel("SER.-NO:", group), 4, 0);
-    info->addWidget(Edit16, 4, 1);
-    info->addWidget(Button55, 4, 2);
-    info->addWidget(new QLabel("NAME:", group), 5, 0);
-    info->addWidget(Edit15, 5, 1);
-    info->addWidget(Button53, 5, 2);
-    info->addWidget(Button25, 6, 0, 1, 3);
+    info->addWidget(new QLabel("OWD NO:", group), 2, 0);
+    info->addWidget(Text72, 2, 1);
+    info->addWidget(new QLabel("OWD MOVE FROM:", group), 3, 0);
+    info->addWidget(Text65, 3, 1);
+    info->addWidget(new QLabel("OWD MOVE TO:", group), 4, 0);
+    info->addWidget(ComboEdit14, 4, 1);
+    info->addWidget(new QLabel("SER.-NO:", group), 5, 0);
+    info->addWidget(Edit16, 5, 1);
+    info->addWidget(Button55, 5, 2);
+    info->addWidget(new QLabel("NAME:", group), 6, 0);
+    info->addWidget(Edit15, 6, 1);
+    info->addWidget(Button53, 6, 2);
+    info->addWidget(Button27, 7, 0);
+    info->addWidget(Text70, 7, 1);
+    info->addWidget(new QLabel("TYP:", group), 8, 0);
+    info->addWidget(Text69, 8, 1, 1, 2);
+    info->addWidget(Button25, 9, 0, 1, 3);
 }
 
 void OwdStandardPage::BuildDataGroup()
 {
-    QGroupBox *group = OwdDataGroup;
+    QGroupBox *group = GroupBox10;
     auto *data = new QGridLayout(group);
     const struct
     {
@@ -71,7 +102,109 @@ void OwdStandardPage::BuildDataGroup()
         // A value is shown only once the device has reported it.
         (*label)->setEnabled(false);
         (*value)->setEnabled(false);
-        data->addWidget(*label, row, 0);
-        data->addWidget(*value, row++, 1);
+        data->addWidget(*label, row, ValueLabelColumn);
+        data->addWidget(*value, row++, ValueTextColumn);
     }
+    BuildChannels();
+    BuildSliders();
+}
+
+void OwdStandardPage::BuildChannels()
+{
+    QGroupBox *group = GroupBox10;
+    auto *data = static_cast<QGridLayout *>(group->layout());
+    const struct
+    {
+        QLabel **label;
+        const char *labelName;
+        Circle **indicator;
+        const char *indicatorName;
+        QPushButton **on;
+        const char *onName;
+        QPushButton **off;
+        const char *offName;
+        QPushButton **stop;
+        const char *stopName;
+        QLabel **status;
+        const char *statusName;
+    } channels[] = {
+        {&Text154, "Text154", &Circle31, "Circle31", &Button57, "Button57", &Button58, "Button58", &Button59,
+         "Button59", &Text146, "Text146"},
+        {&Text155, "Text155", &Circle32, "Circle32", &Button60, "Button60", &Button61, "Button61", &Button62,
+         "Button62", &Text147, "Text147"},
+        {&Text157, "Text157", &Circle34, "Circle34", &Button66, "Button66", &Button67, "Button67", &Button68,
+         "Button68", &Text148, "Text148"},
+        {&Text158, "Text158", &Circle35, "Circle35", &Button69, "Button69", &Button70, "Button70", &Button71,
+         "Button71", &Text149, "Text149"},
+        {&Text159, "Text159", &Circle36, "Circle36", &Button72, "Button72", &Button73, "Button73", &Button74,
+         "Button74", nullptr, nullptr},
+        {&Text160, "Text160", &Circle37, "Circle37", &Button75, "Button75", &Button76, "Button76", &Button77,
+         "Button77", nullptr, nullptr},
+        {&Text161, "Text161", &Circle38, "Circle38", &Button78, "Button78", &Button79, "Button79", &Button80,
+         "Button80", nullptr, nullptr},
+        {&Text162, "Text162", &Circle39, "Circle39", &Button81, "Button81", &Button82, "Button82", &Button83,
+         "Button83", nullptr, nullptr},
+    };
+    int row = 0;
+    for (const auto &channel : channels) {
+        *channel.label = Named(new QLabel(QString("CH.%1:").arg(row + 1), group), channel.labelName);
+        *channel.indicator = Named(new Circle(group), channel.indicatorName);
+        (*channel.indicator)->SetFill(Colours::Silver);
+        *channel.on = Named(new QPushButton("ON", group), channel.onName);
+        *channel.off = Named(new QPushButton("OFF", group), channel.offName);
+        *channel.stop = Named(new QPushButton("STOP", group), channel.stopName);
+        data->addWidget(*channel.label, row, LabelColumn);
+        data->addWidget(*channel.indicator, row, IndicatorColumn);
+        data->addWidget(*channel.on, row, OnColumn);
+        data->addWidget(*channel.off, row, OffColumn);
+        data->addWidget(*channel.stop, row, StopColumn);
+        if (channel.status) {
+            *channel.status = Named(new QLabel(group), channel.statusName);
+            data->addWidget(*channel.status, row, StatusColumn);
+        }
+        ++row;
+    }
+}
+
+void OwdStandardPage::BuildSliders()
+{
+    QGroupBox *group = GroupBox10;
+    auto *data = static_cast<QGridLayout *>(group->layout());
+    const struct
+    {
+        const char *caption;
+        QSlider **slider;
+        const char *sliderName;
+        QLabel **value;
+        const char *valueName;
+        QPushButton **set;
+        const char *setName;
+    } sliders[] = {{"ANALOG OUT 1:", &TrackBar2, "TrackBar2", &Text129, "Text129", &Button23, "Button23"},
+                   {"ANALOG OUT 2:", &TrackBar3, "TrackBar3", &Text131, "Text131", &Button24, "Button24"}};
+    int row = 8;
+    for (const auto &[caption, slider, sliderName, value, valueName, set, setName] : sliders) {
+        *slider = Named(new QSlider(Qt::Horizontal, group), sliderName);
+        // The article's layout sets the maximum.
+        (*slider)->setRange(0, 255);
+        *value = Named(new QLabel("0", group), valueName);
+        *set = Named(new QPushButton("SET", group), setName);
+        data->addWidget(new QLabel(caption, group), row, ValueLabelColumn);
+        data->addWidget(*slider, row, ValueTextColumn, 1, OnColumn - ValueTextColumn);
+        data->addWidget(new QLabel("CURRENT VALUE:", group), row, OnColumn);
+        data->addWidget(*value, row, OffColumn);
+        data->addWidget(*set, row++, StopColumn);
+    }
+    data->setColumnStretch(ColumnCount, 1);
+}
+
+std::array<PanelChannel, 8> OwdStandardPage::Channels() const
+{
+    return {{{Text154, Circle31, Button57, Button58, Button59, Text103, Text111, Text146},
+             {Text155, Circle32, Button60, Button61, Button62, Text104, Text112, Text147},
+             {Text157, Circle34, Button66, Button67, Button68, Text105, Text113, Text148},
+             {Text158, Circle35, Button69, Button70, Button71, Text106, Text114, Text149},
+             {Text159, Circle36, Button72, Button73, Button74, Text107, Text115, nullptr},
+             {Text160, Circle37, Button75, Button76, Button77, Text108, Text116, nullptr},
+             {Text161, Circle38, Button78, Button79, Button80, Text109, Text117, nullptr},
+             {Text162, Circle39, Button81, Button82, Button83, Text110, Text118, nullptr}}};
 }

@@ -2,8 +2,10 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "workbench/named_controls.h"
@@ -15,7 +17,16 @@ OwdStatisticPage::OwdStatisticPage(QWidget *parent)
     OwdErrorGroup = AddGroup("OWD ERROR INFO", 0, 1);
 
     ListBox9 = Named(new QListWidget(OwdGroup), "ListBox9");
-    (new QVBoxLayout(OwdGroup))->addWidget(ListBox9);
+    Button110 = Named(new QPushButton("UPDATE OWD-ERROR-LIST FROM CONTR.", OwdGroup), "Button110");
+    Button111 = Named(new QPushButton("PRINT ...", OwdGroup), "Button111");
+    Button112 = Named(new QPushButton("SAVE TO CSV ...", OwdGroup), "Button112");
+    auto *list = new QVBoxLayout(OwdGroup);
+    list->addWidget(ListBox9);
+    list->addWidget(Button110);
+    auto *output = new QHBoxLayout;
+    output->addWidget(Button111);
+    output->addWidget(Button112);
+    list->addLayout(output);
 
     auto *errors = new QGridLayout(OwdErrorGroup);
     const struct

@@ -1,0 +1,83 @@
+#include "workbench/value_tile.h"
+
+#include <QLCDNumber>
+#include <QLabel>
+#include <QLinearGradient>
+#include <cmath>
+
+namespace {
+
+constexpr quint32 DimGrey = 0xFF696969;
+constexpr quint32 LightGreen = 0xFF90EE90;
+
+} // namespace
+
+TFrame4::TFrame4(QWidget *parent)
+    : QFrame(parent)
+{
+    Text7 = new QLabel("---", this);
+    Text7->setObjectName("Text7");
+    Text7->setFont(QFont("Arial"));
+    TMSFNCWidgetLCDLabel1 = new QLCDNumber(this);
+    TMSFNCWidgetLCDLabel1->setObjectName("TMSFNCWidgetLCDLabel1");
+    PlaceParts();
+}
+
+void TFrame4::MyCreate()
+{
+    QLCDNumber *readOut = TMSFNCWidgetLCDLabel1;
+    readOut->setDigitCount(7);
+    readOut->setSegmentStyle(QLCDNumber::Filled);
+    readOut->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    QLinearGradient background(0, 0, 0, 1);
+    background.setCoordinateMode(QGradient::ObjectMode);
+    background.setColorAt(0, Qt::black);
+    background.setColorAt(1, QColor::fromRgba(DimGrey));
+    QPalette palette = readOut->palette();
+    palette.setBrush(QPalette::Window, background);
+    palette.setColor(QPalette::Light, QColor::fromRgba(DimGrey));
+    palette.setColor(QPalette::Dark, QColor::fromRgba(DimGrey));
+    readOut->setPalette(palette);
+    readOut->setAutoFillBackground(true);
+    PaintSegments(DimGrey);
+    readOut->display(QStringLiteral("0.00"));
+}
+
+void TFrame4::WertAnzeigen(const QString &name, int flag, float value)
+{
+    Text7->setText(name);
+    const bool shown = flag == 0;
+    PaintSegments(shown ? LightGreen : DimGrey);
+    TMSFNCWidgetLCDLabel1->display(QString::number(shown ? std::round(value * 100.0) / 100.0 : 0.0, 'f', 2));
+}
+
+void TFrame4::SetScale(double scaleX, double scaleY)
+{
+    ScaleX = scaleX;
+    ScaleY = scaleY;
+    PlaceParts();
+}
+
+void TFrame4::SetReadOutTop(int top)
+{
+    ReadOutTop = top;
+    PlaceParts();
+}
+
+void TFrame4::PlaceParts()
+{
+    const auto scaled = [this](int x, int y, int width, int height) {
+        return QRect(qRound(x * ScaleX), qRound(y * ScaleY), qRound(width * ScaleX), qRound(height * ScaleY));
+    };
+    setFixedSize(qRound(DesignWidth * ScaleX), qRound(DesignHeight * ScaleY));
+    Text7->setGeometry(scaled(1, 1, 117, 26));
+    TMSFNCWidgetLCDLabel1->setGeometry(scaled(1, ReadOutTop, 117, 50));
+}
+
+void TFrame4::PaintSegments(quint32 argb)
+{
+    SegmentFill = argb;
+    QPalette palette = TMSFNCWidgetLCDLabel1->palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgba(argb));
+    TMSFNCWidgetLCDLabel1->setPalette(palette);
+}
