@@ -5,6 +5,7 @@
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QPushButton;
 
 // PROJECT/EXPERT RESTORE: the project's settings and device list beside the controller's.
 class ProjectExpertRestorePage : public Page
@@ -32,6 +33,7 @@ public:
     QLabel *Text100; // KAL ALARM
     QLabel *Text275; // AUTO-VASKOR 1+2
     QLabel *Text313; // AUTO-VASKOR 3
+    QPushButton *Button65; // "RESTORE SETTINGS TO CONTR."; Tag 1 marks a running restore of the settings
 
     // OWD (1-WIRE-DEVICES): the controller's device list; enabled by the controller's firmware version
     QGroupBox *GroupBox23;

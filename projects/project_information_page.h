@@ -4,6 +4,7 @@
 
 class QGroupBox;
 class QLabel;
+class QPushButton;
 
 // PROJECT/COMMUNICATION/INFO: the project file's values beside the live ones.
 class ProjectInformationPage : public Page
@@ -32,6 +33,7 @@ public:
     QLabel *Text331; // height
     QLabel *Text355; // identification text (long text)
     QLabel *Text356; // identification number (short text)
+    QPushButton *Button118; // "LOAD INFORMATION FROM CONTROLLER"
 
 private:
     void BuildControllerInformationGroup();

@@ -29,6 +29,11 @@ public:
     QCheckBox *CheckBox4;   // "SHOW ONLY CURRENT DATA"
     QCheckBox *CheckBox5;   // "STOP SCREEN OUTPUT"
     QPushButton *Button108; // "DEBUG INTERN", shown in internal mode only
+    QPushButton *Button33;  // "SET TIME"
+    QPushButton *Button34;  // "SET DATE"
+    QPushButton *Button35;  // "SHOW INFO"
+    QPushButton *Button36;  // "SHOW SETTING"
+    QPushButton *Button37;  // "SHOW OWD"
     QLabel *Text101;        // "FIRMWARE-DOWNLOAD" or the note of a newer firmware
     QListWidget *ListBox3;  // the controller's error messages
     Circle *Circle15;       // lit for a moment by each error message

@@ -79,6 +79,8 @@ TForm1::TForm1()
     IdHTTP2 = Named(new WebClient(this), "IdHTTP2");
 
     CreateLink();
+    ConnectSettingsControls();
+    ConnectControllerPages();
     connect(TabControl1, &QTabWidget::currentChanged, this, [this] { TabControl1Change(); });
     connect(TabControl4, &QTabWidget::currentChanged, this, [this] { TabControl4Change(); });
 

@@ -26,6 +26,8 @@ void OwdStandardPage::BuildInfoGroup()
     Text132 = Named(new QLabel("PLEASE SELECT A DEVICE", group), "Text132");
     Text65 = Named(new QLabel("---", group), "Text65");
     ComboEdit14 = NamedComboEdit(group, "ComboEdit14");
+    Button26 = Named(new QPushButton("MOVE", group), "Button26");
+    Text68 = Named(new QLabel("* Also possibel with \"drag&drop\"", group), "Text68");
     // The device fields are enabled by the controller's firmware version.
     Edit16 = Named(new QLineEdit(group), "Edit16");
     Button55 = Named(new QPushButton("SET", group), "Button55");
@@ -41,13 +43,15 @@ void OwdStandardPage::BuildInfoGroup()
     info->addWidget(Text65, 2, 1);
     info->addWidget(new QLabel("OWD MOVE TO:", group), 3, 0);
     info->addWidget(ComboEdit14, 3, 1);
-    info->addWidget(new QLabel("SER.-NO:", group), 4, 0);
-    info->addWidget(Edit16, 4, 1);
-    info->addWidget(Button55, 4, 2);
-    info->addWidget(new QLabel("NAME:", group), 5, 0);
-    info->addWidget(Edit15, 5, 1);
-    info->addWidget(Button53, 5, 2);
-    info->addWidget(Button25, 6, 0, 1, 3);
+    info->addWidget(Button26, 4, 1);
+    info->addWidget(Text68, 5, 0, 1, 3);
+    info->addWidget(new QLabel("SER.-NO:", group), 6, 0);
+    info->addWidget(Edit16, 6, 1);
+    info->addWidget(Button55, 6, 2);
+    info->addWidget(new QLabel("NAME:", group), 7, 0);
+    info->addWidget(Edit15, 7, 1);
+    info->addWidget(Button53, 7, 2);
+    info->addWidget(Button25, 8, 0, 1, 3);
 }
 
 void OwdStandardPage::BuildDataGroup()
