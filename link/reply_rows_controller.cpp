@@ -1,9 +1,9 @@
-#include <algorithm>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <algorithm>
 
 #include "link/colours.h"
 #include "link/firmware_version.h"

@@ -120,8 +120,8 @@ void TForm1::SettingsWriteStep()
             note("START RUNNING OWB...");
         TcpUdpRsClient1Senden("set,sys,run,1", 0);
         SetTag(restoreRun, 0);
-        for (QWidget *button : std::initializer_list<QWidget *>{TabItem13->Button17, TabItem13->Button19,
-                                                                  TabItem15->Button16})
+        for (QWidget *button :
+             std::initializer_list<QWidget *>{TabItem13->Button17, TabItem13->Button19, TabItem15->Button16})
             button->setVisible(true);
         SetOpacity(TabItem13->ProgressBar1, 0);
         SetOpacity(TabItem13->Rectangle40, 1);

@@ -14,6 +14,6 @@ public:
 
     QGroupBox *SettingsGroup;
     QGroupBox *OwdGroup;
-    QLabel *Text96; // "INFO: COMMUNICATION-PARAMETER ARE DIFFERENT"
+    QLabel *Text96;        // "INFO: COMMUNICATION-PARAMETER ARE DIFFERENT"
     QPushButton *Button87; // "RESTORE ALL CONTROLLER SETTINGS TO CONTROLLER"; Tag 1 marks a running restore of all
 };

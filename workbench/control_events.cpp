@@ -56,25 +56,22 @@ void OnKeyRelease(QWidget *control, std::function<void(int key)> handler)
 
 void OnMousePress(QWidget *control, std::function<void()> handler)
 {
-    auto *filter = new EventHandler(control, QEvent::MouseButtonPress, [handler = std::move(handler)](QEvent *) {
-        handler();
-    });
+    auto *filter =
+        new EventHandler(control, QEvent::MouseButtonPress, [handler = std::move(handler)](QEvent *) { handler(); });
     WatchWithLineEdit(filter, control);
 }
 
 void OnPopupClosed(QComboBox *combo, std::function<void()> handler)
 {
     // The list lies in a container window of its own, which is hidden when the list closes.
-    auto *filter = new EventHandler(combo, QEvent::Hide, [handler = std::move(handler)](QEvent *) {
-        handler();
-    });
+    auto *filter = new EventHandler(combo, QEvent::Hide, [handler = std::move(handler)](QEvent *) { handler(); });
     filter->Watch(combo->view()->parentWidget());
 }
 
 void OnClick(QWidget *control, std::function<void()> handler)
 {
-    auto *filter = new EventHandler(
-        control, QEvent::MouseButtonRelease, [control, handler = std::move(handler)](QEvent *event) {
+    auto *filter =
+        new EventHandler(control, QEvent::MouseButtonRelease, [control, handler = std::move(handler)](QEvent *event) {
             const auto *mouse = static_cast<QMouseEvent *>(event);
             if (mouse->button() == Qt::LeftButton && control->rect().contains(mouse->position().toPoint()))
                 handler();

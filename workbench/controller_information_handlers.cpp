@@ -29,12 +29,11 @@ void TForm1::Button10Click()
         text->setText("-");
     information->SpinBox1->setValue(0);
     mirrors->Text251->setText("0");
-    for (QWidget *editor : std::initializer_list<QWidget *>{system->ComboEdit32, system->ComboEdit28,
-                                                            system->ComboEdit29, system->ComboEdit30,
-                                                            system->ComboEdit31})
+    for (QWidget *editor : std::initializer_list<QWidget *>{
+             system->ComboEdit32, system->ComboEdit28, system->ComboEdit29, system->ComboEdit30, system->ComboEdit31})
         EmptyEditor(editor);
-    for (QCheckBox *box : {system->CheckBox11, system->CheckBox12, system->CheckBox13, system->CheckBox14,
-                           system->CheckBox15})
+    for (QCheckBox *box :
+         {system->CheckBox11, system->CheckBox12, system->CheckBox13, system->CheckBox14, system->CheckBox15})
         box->setChecked(false);
 
     VergleicheRestoreInformation();

@@ -181,9 +181,9 @@ public:
 
     // ---- controller information, location, alarm and I/O pages
     void ConnectControllerPages();
-    void Button10Click(); // LOAD INFORMATION FROM CONTROLLER (also Button98, Button118)
-    void Text101Click();  // NEW FIRMWARE AVAILABLE (also Text264)
-    void Button9Click();  // SET of the controller number (also Button97)
+    void Button10Click();  // LOAD INFORMATION FROM CONTROLLER (also Button98, Button118)
+    void Text101Click();   // NEW FIRMWARE AVAILABLE (also Text264)
+    void Button9Click();   // SET of the controller number (also Button97)
     void Button113Click(); // latitude
     void Button114Click(); // longitude
     void Button115Click(); // height

@@ -38,10 +38,9 @@ void TForm1::Button17Click()
         TcpUdpRsClient1Senden("get,sys,setting", 0);
     SetTag(page->Button17, 0);
     for (QWidget *editor : std::initializer_list<QWidget *>{
-             page->ComboEdit1, page->ComboEdit2, page->ComboEdit3, page->ComboEdit4, page->ComboEdit5,
-             page->ComboEdit6, page->ComboEdit7, page->ComboEdit8, page->ComboEdit9, page->ComboEdit10,
-             page->ComboEdit11, page->ComboEdit12, page->ComboEdit13, page->ComboEdit17, page->ComboEdit27,
-             page->Edit17})
+             page->ComboEdit1, page->ComboEdit2, page->ComboEdit3, page->ComboEdit4, page->ComboEdit5, page->ComboEdit6,
+             page->ComboEdit7, page->ComboEdit8, page->ComboEdit9, page->ComboEdit10, page->ComboEdit11,
+             page->ComboEdit12, page->ComboEdit13, page->ComboEdit17, page->ComboEdit27, page->Edit17})
         EmptyEditor(editor);
 }
 
@@ -72,9 +71,9 @@ void TForm1::Button102Click()
     FocusMove();
     TcpUdpRsClient1Senden("get,owd,findset,100", 0);
     SensorFinderSettingsPage *page = TabItem19;
-    for (QWidget *editor : std::initializer_list<QWidget *>{page->ComboEdit21, page->ComboEdit20, page->ComboEdit19,
-                                                            page->ComboEdit18, page->ComboEdit22, page->ComboEdit26,
-                                                            page->ComboEdit25, page->ComboEdit24})
+    for (QWidget *editor :
+         std::initializer_list<QWidget *>{page->ComboEdit21, page->ComboEdit20, page->ComboEdit19, page->ComboEdit18,
+                                          page->ComboEdit22, page->ComboEdit26, page->ComboEdit25, page->ComboEdit24})
         EmptyEditor(editor);
 }
 

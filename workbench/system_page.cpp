@@ -64,8 +64,8 @@ void SystemPage::BuildLocationGroup()
     QGroupBox *group = LocationGroup;
     auto *location = new QGridLayout(group);
     const InputRow rows[] = {{"LATITUTE: ", &Text318, "Text318", &Edit32, "Edit32", &Button113, "Button113"},
-                {"LONGITUDE: ", &Text320, "Text320", &Edit33, "Edit33", &Button114, "Button114"},
-                {"HEIGHT:", &Text322, "Text322", &Edit34, "Edit34", &Button115, "Button115"}};
+                             {"LONGITUDE: ", &Text320, "Text320", &Edit33, "Edit33", &Button114, "Button114"},
+                             {"HEIGHT:", &Text322, "Text322", &Edit34, "Edit34", &Button115, "Button115"}};
     int row = 0;
     for (const InputRow &input : rows) {
         CreateInputRow(input, group);
@@ -82,7 +82,7 @@ void SystemPage::BuildDescriptionGroup()
     QGroupBox *group = DescriptionGroup;
     auto *description = new QGridLayout(group);
     const InputRow rows[] = {{"SHORTTEXT:", &Text348, "Text348", &Edit36, "Edit36", &Button117, "Button117"},
-                {"LONGTEXT:", &Text346, "Text346", &Edit35, "Edit35", &Button116, "Button116"}};
+                             {"LONGTEXT:", &Text346, "Text346", &Edit35, "Edit35", &Button116, "Button116"}};
     int row = 0;
     for (const InputRow &input : rows) {
         CreateInputRow(input, group);
