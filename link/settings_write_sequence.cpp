@@ -67,47 +67,76 @@ QString SentValue(const WrittenSetting &setting)
 constexpr int SettingsRunEnd = 46;
 constexpr int FinderRunEnd = 104;
 
+void Note(const char *text)
+{
+    Form7->MyShow("INFO", text, 0);
+}
+
+// The editor of this state: written when edited and not empty. Returns the next state: the wait after a
+// written editor, or straight the next editor.
+int WriteEditor(TForm1 &form, int state)
+{
+    for (const WrittenSetting &setting : WrittenSettings(form)) {
+        if (setting.State != state)
+            continue;
+        // A value typed a moment ago is written only once it has passed its range check.
+        form.SettingsRangeCheckNow(setting.Editor);
+        const QString value = SentValue(setting);
+        const bool write = !value.isEmpty() && IsEdited(setting.Editor);
+        if (write) {
+            form.TcpUdpRsClient1Senden(setting.Prefix + value, 0);
+            MarkWritten(setting.Editor);
+        }
+        // The waits after the debug level and KAL ALARM are kept also when nothing was written.
+        return write || state == 27 || state == 33 ? state + 1 : state + 2;
+    }
+    return state + 1;
+}
+
+// The bus runs again and the page offers loading and saving again; the marker asks for SAVE PERMANENT.
+void RestartBusAndPage(TForm1 &form, bool restoring)
+{
+    if (restoring)
+        Note("START RUNNING OWB...");
+    form.TcpUdpRsClient1Senden("set,sys,run,1", 0);
+    SetTag(form.RESTORE->Button65, 0);
+    SettingsMainPage *page = form.TabItem13;
+    for (QWidget *button : std::initializer_list<QWidget *>{page->Button17, page->Button19, form.TabItem15->Button16})
+        button->setVisible(true);
+    SetOpacity(page->ProgressBar1, 0);
+    SetOpacity(page->Rectangle40, 1);
+}
+
+// The bars follow the state on every tick, idle or not; a state beyond a bar's range fills it or empties it.
+void ShowProgress(TForm1 &form)
+{
+    QProgressBar *settingsBar = form.TabItem13->ProgressBar1;
+    QProgressBar *finderBar = form.TabItem19->ProgressBar5;
+    settingsBar->setValue(std::clamp(form.SettingsWriteState, settingsBar->minimum(), settingsBar->maximum()));
+    finderBar->setValue(std::clamp(form.SettingsWriteState - 99, finderBar->minimum(), finderBar->maximum()));
+}
+
 } // namespace
 
 // One state of the write per 100 ms tick. A written editor costs its state and a waiting one; an unchanged
-// editor is passed over in a single tick.
+// editor is passed over in a single tick. Only a restore of a project shows notes, reloads and saves.
 void TForm1::SettingsWriteStep()
 {
     const int state = SettingsWriteState;
-    QPushButton *restoreRun = RESTORE->Button65;
-    const bool restoring = Tag(restoreRun) == 1;
-    const auto note = [](const char *text) { Form7->MyShow("INFO", text, 0); };
-
-    const auto writeEditor = [this, state] {
-        for (const WrittenSetting &setting : WrittenSettings(*this)) {
-            if (setting.State != state)
-                continue;
-            // A value typed a moment ago is written only once it has passed its range check.
-            SettingsRangeCheckNow(setting.Editor);
-            const QString value = SentValue(setting);
-            const bool write = !value.isEmpty() && IsEdited(setting.Editor);
-            if (write) {
-                TcpUdpRsClient1Senden(setting.Prefix + value, 0);
-                MarkWritten(setting.Editor);
-            }
-            // The waits after the debug level and KAL ALARM are kept also when nothing was written.
-            return write || state == 27 || state == 33 ? state + 1 : state + 2;
-        }
-        return state + 1;
-    };
+    const bool restoring = Tag(RESTORE->Button65) == 1;
 
     if (state == 1) {
         if (restoring)
-            note("STOP RUNNING OWB...");
+            Note("STOP RUNNING OWB...");
         TcpUdpRsClient1Senden("set,sys,run,0", 0);
         SettingsWriteState = 2;
     } else if (state >= 3 && state <= 33 && state % 2 == 1) {
         if (state == 3 && restoring)
-            note("WRITE SETTINGS...");
-        SettingsWriteState = writeEditor();
+            Note("WRITE SETTINGS...");
+        SettingsWriteState = WriteEditor(*this, state);
     } else if (state == 35) {
         if (restoring) {
-            note("LOAD AND SAVE SETTINGS...");
+            Note("LOAD AND SAVE SETTINGS...");
             Button17Click();
         }
         SettingsWriteState = 36;
@@ -116,26 +145,17 @@ void TForm1::SettingsWriteStep()
             Button19Click();
         SettingsWriteState = 38;
     } else if (state == 41) {
-        if (restoring)
-            note("START RUNNING OWB...");
-        TcpUdpRsClient1Senden("set,sys,run,1", 0);
-        SetTag(restoreRun, 0);
-        for (QWidget *button :
-             std::initializer_list<QWidget *>{TabItem13->Button17, TabItem13->Button19, TabItem15->Button16})
-            button->setVisible(true);
-        SetOpacity(TabItem13->ProgressBar1, 0);
-        SetOpacity(TabItem13->Rectangle40, 1);
+        RestartBusAndPage(*this, restoring);
         SettingsWriteState = 42;
     } else if (state == SettingsRunEnd) {
         Form7->CloseNote();
-        if (Tag(TabItem14->Button87) == 1)
-            SetTag(TabItem14->Button87, 0);
+        SetTag(TabItem14->Button87, 0);
         SettingsWriteState = 0;
     } else if (state == 100) {
-        note("WRITE SETTINGS...");
-        SettingsWriteState = writeEditor();
+        Note("WRITE SETTINGS...");
+        SettingsWriteState = WriteEditor(*this, state);
     } else if (state == 102) {
-        SettingsWriteState = writeEditor();
+        SettingsWriteState = WriteEditor(*this, state);
     } else if (state == FinderRunEnd) {
         SetOpacity(TabItem19->ProgressBar5, 0);
         Form7->CloseNote();
@@ -144,10 +164,5 @@ void TForm1::SettingsWriteStep()
     } else if ((state >= 2 && state < SettingsRunEnd) || state == 101 || state == 103) {
         SettingsWriteState = state + 1; // waiting
     }
-
-    // The bars follow the state on every tick, idle or not; a state beyond a bar's range fills it or empties it.
-    QProgressBar *settingsBar = TabItem13->ProgressBar1;
-    QProgressBar *finderBar = TabItem19->ProgressBar5;
-    settingsBar->setValue(std::clamp(SettingsWriteState, settingsBar->minimum(), settingsBar->maximum()));
-    finderBar->setValue(std::clamp(SettingsWriteState - 99, finderBar->minimum(), finderBar->maximum()));
+    ShowProgress(*this);
 }
