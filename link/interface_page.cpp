@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,13 +64,21 @@ InterfacePage::InterfacePage(QWidget *parent)
     Text22 = Named(new QLabel("-", InformationGroup), "Text22");
     Text344 = Named(new QLabel("-", InformationGroup), "Text344");
     SpinBox1 = Named(new QSpinBox(InformationGroup), "SpinBox1");
-    SpinBox1->setRange(1, 240);
+    // 0 stands for "not reported yet": it is shown as "-" and never sent.
+    SpinBox1->setRange(0, 240);
+    SpinBox1->setSpecialValueText("-");
+    Button9 = Named(new QPushButton("SET", InformationGroup), "Button9");
+    Button10 = Named(new QPushButton("LOAD INFORMATION FROM CONTROLLER", InformationGroup), "Button10");
+    auto *number = new QHBoxLayout;
+    number->addWidget(SpinBox1);
+    number->addWidget(Button9);
     information->addRow("ARTICLE NO: ", Text17);
     information->addRow("SERIAL NO: ", Text19);
     information->addRow("FIRMWARE:", Text21);
     information->addRow("HARDWARE:", Text22);
     information->addRow("MCU-VERSION:", Text344);
-    information->addRow("CONTROLLER NO: ", SpinBox1);
+    information->addRow("CONTROLLER NO: ", number);
+    information->addRow(Button10);
 }
 
 bool InterfacePage::eventFilter(QObject *watched, QEvent *event)

@@ -30,12 +30,14 @@ public:
     QPushButton *Button11;      // "NETWORK SETTING CONTROLLER-INTERFACE"
 
     // CONTROLLER INFORMATION, as the controller reports it
-    QLabel *Text17;     // article number
-    QLabel *Text19;     // serial number
-    QLabel *Text21;     // firmware version
-    QLabel *Text22;     // hardware version
-    QLabel *Text344;    // MCU version
-    QSpinBox *SpinBox1; // controller number, 1 to 240
+    QLabel *Text17;        // article number
+    QLabel *Text19;        // serial number
+    QLabel *Text21;        // firmware version
+    QLabel *Text22;        // hardware version
+    QLabel *Text344;       // MCU version
+    QSpinBox *SpinBox1;    // controller number, 1 to 240; 0 ("-") until the controller reports it
+    QPushButton *Button9;  // its "SET"
+    QPushButton *Button10; // "LOAD INFORMATION FROM CONTROLLER"
 
 signals:
     // A key was released in the address field; the text is the key's character, empty for keys without one.

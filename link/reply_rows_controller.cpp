@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <algorithm>
 
 #include "link/colours.h"
 #include "link/firmware_version.h"
@@ -61,8 +62,9 @@ void ControllerNumberRow(const QString &line)
 {
     if (!line.contains(u"_CONTNO|"))
         return;
-    QSpinBox *number = Form1->TabItem11->SpinBox1; // its range clamps the value
-    number->setValue(NumberOr(ReplyValue(line, 3), 1));
+    // The box also holds 0 for "not reported yet"; a reported number lies within 1 to 240.
+    QSpinBox *number = Form1->TabItem11->SpinBox1;
+    number->setValue(std::clamp(NumberOr(ReplyValue(line, 3), 1), 1, 240));
     Form1->RESTOREINFORMATION->Text251->setText(QString::number(number->value()));
     Form1->VergleicheRestoreInformation();
 }

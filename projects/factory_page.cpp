@@ -4,6 +4,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include "workbench/named_controls.h"
 
@@ -12,6 +14,14 @@ FactoryPage::FactoryPage(QWidget *parent)
 {
     InformationGroup = AddGroup("CONTROLLER INFORMATION", 0, 0);
     InitialConfigurationGroup = AddGroup("INITIAL CONFIGURATION", 0, 1);
+
+    Button97 = Named(new QPushButton("SET", InformationGroup), "Button97");
+    Button98 = Named(new QPushButton("LOAD INFORMATION FROM CONTROLLER", InformationGroup), "Button98");
+    Text264 = Named(new QLabel("NEW FIRMWARE AVAILABLE", InformationGroup), "Text264");
+    Text264->setCursor(Qt::PointingHandCursor);
+    auto *information = new QVBoxLayout(InformationGroup);
+    for (QWidget *control : std::initializer_list<QWidget *>{Button97, Button98, Text264})
+        information->addWidget(control);
 
     // Column 1 is the WRITE DATA column.
     auto *configuration = new QGridLayout(InitialConfigurationGroup);

@@ -3,7 +3,9 @@
 #include "workbench/page.h"
 
 class QGroupBox;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 
 // CONTROLLER/INTERN: programming the identity of new controllers in production.
 class FactoryPage : public Page
@@ -13,6 +15,11 @@ public:
 
     QGroupBox *InformationGroup;
     QGroupBox *InitialConfigurationGroup;
+
+    // CONTROLLER INFORMATION: the controls of the interface page's group, for this page
+    QPushButton *Button97; // "SET" of the controller number
+    QPushButton *Button98; // "LOAD INFORMATION FROM CONTROLLER"
+    QLabel *Text264;       // "NEW FIRMWARE AVAILABLE"
 
     // READ DATA column: the identity the controller reports back
     QLineEdit *Edit23; // article number

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 
 #include "workbench/named_controls.h"
 
@@ -45,6 +46,8 @@ void ProjectExpertRestorePage::BuildSettingsGroup()
         settings->addWidget(new QLabel(caption, GroupBox22), row, 0);
         settings->addWidget(*text, row++, 2);
     }
+    Button65 = Named(new QPushButton("RESTORE SETTINGS TO CONTR.", GroupBox22), "Button65");
+    settings->addWidget(Button65, row, 0, 1, 3);
 }
 
 void ProjectExpertRestorePage::BuildDeviceGroup()

@@ -5,6 +5,7 @@
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QPushButton;
 
 // PROJECT/EXPERT RESTORE: the project's settings and device list beside the controller's.
 class ProjectExpertRestorePage : public Page
@@ -16,22 +17,23 @@ public:
 
     // CONTROLLER SETTINGS, CONTR.: column: mirrors of the settings editors
     QGroupBox *GroupBox22;
-    QLabel *Text180; // KAL SEND
-    QLabel *Text182; // KAL SEND TIME
-    QLabel *Text184; // KAL REC
-    QLabel *Text186; // KAL REC TIME
-    QLabel *Text188; // DATA PRINT
-    QLabel *Text190; // DATA TIME
-    QLabel *Text192; // OWB-POLLTIME
-    QLabel *Text194; // OWB SEARCH
-    QLabel *Text196; // OWB SEARCH TIME
-    QLabel *Text198; // OWD-FORMAT
-    QLabel *Text200; // DS2408 INV
-    QLabel *Text202; // OWD-ID
-    QLabel *Text204; // DEBUG
-    QLabel *Text100; // KAL ALARM
-    QLabel *Text275; // AUTO-VASKOR 1+2
-    QLabel *Text313; // AUTO-VASKOR 3
+    QLabel *Text180;       // KAL SEND
+    QLabel *Text182;       // KAL SEND TIME
+    QLabel *Text184;       // KAL REC
+    QLabel *Text186;       // KAL REC TIME
+    QLabel *Text188;       // DATA PRINT
+    QLabel *Text190;       // DATA TIME
+    QLabel *Text192;       // OWB-POLLTIME
+    QLabel *Text194;       // OWB SEARCH
+    QLabel *Text196;       // OWB SEARCH TIME
+    QLabel *Text198;       // OWD-FORMAT
+    QLabel *Text200;       // DS2408 INV
+    QLabel *Text202;       // OWD-ID
+    QLabel *Text204;       // DEBUG
+    QLabel *Text100;       // KAL ALARM
+    QLabel *Text275;       // AUTO-VASKOR 1+2
+    QLabel *Text313;       // AUTO-VASKOR 3
+    QPushButton *Button65; // "RESTORE SETTINGS TO CONTR."; Tag 1 marks a running restore of the settings
 
     // OWD (1-WIRE-DEVICES): the controller's device list; enabled by the controller's firmware version
     QGroupBox *GroupBox23;

@@ -3,6 +3,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 
 #include "workbench/named_controls.h"
 
@@ -50,4 +51,6 @@ void ProjectInformationPage::BuildControllerInformationGroup()
     form->addRow(new QLabel("DESCRIPTION", group));
     Text355 = mirror("IDENTIFICATION TEXT: ", "Text355");
     Text356 = mirror("IDENTIFICATION NUMBER: ", "Text356");
+    Button118 = Named(new QPushButton("LOAD INFORMATION FROM CONTROLLER", group), "Button118");
+    form->addRow(Button118);
 }

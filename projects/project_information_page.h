@@ -4,6 +4,7 @@
 
 class QGroupBox;
 class QLabel;
+class QPushButton;
 
 // PROJECT/COMMUNICATION/INFO: the project file's values beside the live ones.
 class ProjectInformationPage : public Page
@@ -22,16 +23,17 @@ public:
     QLabel *Text242; // protocol
 
     // CONTR.: column of CONTROLLER INFORMATION, mirrors of the controller pages
-    QLabel *Text247; // article number
-    QLabel *Text248; // serial number
-    QLabel *Text250; // firmware
-    QLabel *Text249; // hardware
-    QLabel *Text251; // controller number
-    QLabel *Text329; // latitude
-    QLabel *Text330; // longitude
-    QLabel *Text331; // height
-    QLabel *Text355; // identification text (long text)
-    QLabel *Text356; // identification number (short text)
+    QLabel *Text247;        // article number
+    QLabel *Text248;        // serial number
+    QLabel *Text250;        // firmware
+    QLabel *Text249;        // hardware
+    QLabel *Text251;        // controller number
+    QLabel *Text329;        // latitude
+    QLabel *Text330;        // longitude
+    QLabel *Text331;        // height
+    QLabel *Text355;        // identification text (long text)
+    QLabel *Text356;        // identification number (short text)
+    QPushButton *Button118; // "LOAD INFORMATION FROM CONTROLLER"
 
 private:
     void BuildControllerInformationGroup();

@@ -2,6 +2,10 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "workbench/named_controls.h"
 
 ProjectRestorePage::ProjectRestorePage(QWidget *parent)
     : Page("TabItem14", parent)
@@ -12,4 +16,7 @@ ProjectRestorePage::ProjectRestorePage(QWidget *parent)
     Text96 = new QLabel("INFO: COMMUNICATION-PARAMETER ARE DIFFERENT", this);
     Text96->setObjectName("Text96");
     Grid->addWidget(Text96, 1, 0, 1, 2);
+
+    Button87 = Named(new QPushButton("RESTORE ALL CONTROLLER SETTINGS TO CONTROLLER", SettingsGroup), "Button87");
+    (new QVBoxLayout(SettingsGroup))->addWidget(Button87);
 }

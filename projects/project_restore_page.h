@@ -4,6 +4,7 @@
 
 class QLabel;
 class QGroupBox;
+class QPushButton;
 
 // PROJECT/RESTORE: restoring settings and the device list from a project.
 class ProjectRestorePage : public Page
@@ -13,5 +14,6 @@ public:
 
     QGroupBox *SettingsGroup;
     QGroupBox *OwdGroup;
-    QLabel *Text96; // "INFO: COMMUNICATION-PARAMETER ARE DIFFERENT"
+    QLabel *Text96;        // "INFO: COMMUNICATION-PARAMETER ARE DIFFERENT"
+    QPushButton *Button87; // "RESTORE ALL CONTROLLER SETTINGS TO CONTROLLER"; Tag 1 marks a running restore of all
 };

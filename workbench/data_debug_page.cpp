@@ -49,6 +49,15 @@ DataDebugPage::DataDebugPage(QWidget *parent)
     debug->addLayout(HighlightBehind(CheckBox5, Rectangle43));
     debug->addWidget(Button108);
 
+    Button33 = Named(new QPushButton("SET TIME", GroupBox14), "Button33");
+    Button34 = Named(new QPushButton("SET DATE", GroupBox14), "Button34");
+    Button35 = Named(new QPushButton("SHOW INFO", GroupBox14), "Button35");
+    Button36 = Named(new QPushButton("SHOW SETTING", GroupBox14), "Button36");
+    Button37 = Named(new QPushButton("SHOW OWD", GroupBox14), "Button37");
+    auto *functions = new QVBoxLayout(GroupBox14);
+    for (QPushButton *button : {Button33, Button34, Button35, Button36, Button37})
+        functions->addWidget(button);
+
     Text101 = Named(new QLabel("FIRMWARE-DOWNLOAD", FirmwareGroup), "Text101");
     Text101->setCursor(Qt::PointingHandCursor);
     // It may show the version text the web answered: never as markup.

@@ -34,6 +34,11 @@ public:
     QCheckBox *CheckBox5;   // "STOP SCREEN OUTPUT"
     Rectangle *Rectangle43; // highlight behind CheckBox5, blinking while the output is stopped
     QPushButton *Button108; // "DEBUG INTERN", shown in internal mode only
+    QPushButton *Button33;  // "SET TIME"
+    QPushButton *Button34;  // "SET DATE"
+    QPushButton *Button35;  // "SHOW INFO"
+    QPushButton *Button36;  // "SHOW SETTING"
+    QPushButton *Button37;  // "SHOW OWD"
     QLabel *Text101;        // "FIRMWARE-DOWNLOAD" or the note of a newer firmware
     QPushButton *Button39;  // "SELECT FIRMWARE FILE ..."
     QLabel *Text133;        // the chosen file's name

@@ -124,8 +124,6 @@ void TForm1::ListBox1DragDrop(const QPoint &dropPoint)
     const QModelIndex target = TabItem4->ListBox1->indexAt(dropPoint);
     if (!target.isValid())
         return;
-    OwdStandardPage *info = TabItem4->TabItem20;
-    info->ComboEdit14->setEditText(QString::number(target.row() + 1));
-    if (auto *move = info->findChild<QPushButton *>(QStringLiteral("Button26")))
-        move->click();
+    TabItem4->TabItem20->ComboEdit14->setEditText(QString::number(target.row() + 1));
+    Button26Click();
 }

@@ -5,6 +5,8 @@
 class Circle;
 class QComboBox;
 class QGroupBox;
+class QLabel;
+class QPushButton;
 
 // CONTROLLER/I/O DIGITAL: the controller's own outputs and inputs.
 class DigitalIoPage : public Page
@@ -15,6 +17,12 @@ public:
     QGroupBox *DigitalOutputGroup;
     QGroupBox *DigitalInputGroup;
 
+    // The output numbers over the output LEDs; a click switches the output.
+    QLabel *Text45;
+    QLabel *Text46;
+    QLabel *Text47;
+    QLabel *Text48;
+    QLabel *Text49;
     // Output LEDs 1 to 5 and input LEDs 1 to 8, painted from the controller's bit masks.
     Circle *Circle1;
     Circle *Circle2;
@@ -30,4 +38,10 @@ public:
     Circle *Circle22;
     Circle *Circle23;
     QComboBox *ComboEdit16; // input-to-output mode (DIO)
+    QPushButton *Button93;  // its "GET"
+    QPushButton *Button14;  // its "SET"
+
+private:
+    void BuildOutputGroup();
+    void BuildInputGroup();
 };

@@ -1,9 +1,20 @@
 #include "workbench/general_reset_page.h"
 
 #include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "workbench/named_controls.h"
 
 GeneralResetPage::GeneralResetPage(QWidget *parent)
     : Page("TabItem15", parent)
 {
     FactoryResetGroup = AddGroup("FACTORY RESET", 0, 0);
+    Button16 = Named(new QPushButton("LOAD FACTORY DEFAULT", FactoryResetGroup), "Button16");
+    Button38 = Named(new QPushButton("LOAD FACTORY SETTINGS", FactoryResetGroup), "Button38");
+    auto *reset = new QVBoxLayout(FactoryResetGroup);
+    reset->addWidget(Button16);
+    reset->addWidget(Button38);
+    reset->addWidget(new QLabel("ALL CONTROLLER-SETTINGS WILL BE DELETED!", FactoryResetGroup));
 }

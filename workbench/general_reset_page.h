@@ -3,6 +3,7 @@
 #include "workbench/page.h"
 
 class QGroupBox;
+class QPushButton;
 
 // CONTROLLER/GENERAL RESET: factory settings of the controller.
 class GeneralResetPage : public Page
@@ -11,4 +12,6 @@ public:
     explicit GeneralResetPage(QWidget *parent = nullptr);
 
     QGroupBox *FactoryResetGroup;
+    QPushButton *Button16; // "LOAD FACTORY DEFAULT"
+    QPushButton *Button38; // "LOAD FACTORY SETTINGS"
 };

@@ -81,6 +81,8 @@ TForm1::TForm1()
     CreateLink();
     CreateFirmwareControls();
     ConnectDeviceControls();
+    ConnectSettingsControls();
+    ConnectControllerPages();
     connect(TabControl1, &QTabWidget::currentChanged, this, [this] { TabControl1Change(); });
     connect(TabControl4, &QTabWidget::currentChanged, this, [this] { TabControl4Change(); });
 

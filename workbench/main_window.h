@@ -15,6 +15,7 @@ class Circle;
 class DataDebugPage;
 class DigitalIoPage;
 class DokuPage;
+struct EditorRule;
 class FactoryPage;
 class GeneralResetPage;
 class HelpSupportPage;
@@ -178,8 +179,49 @@ public:
     void RelayQueueStep();         // command lines queued by relay clients, Timer2
 
     // ---- settings editors, settings buttons and write sequence
+    void ConnectSettingsControls();
+    // The check of an editor's kind at a key release (Qt key code), and the closing of its drop-down list.
+    void SettingsEditorKeyUp(QComboBox *editor, const EditorRule &rule, int key);
+    void SettingsEditorClosePopup(QComboBox *editor);
+    // Runs the pending range re-checks at once, of one editor or (nullptr) of all.
+    void SettingsRangeCheckNow(const QWidget *editor = nullptr);
+    void Button18Click();  // TRANSMIT TO CONTROLLER
+    void Button19Click();  // SAVE PERMANENT (also Button124)
+    void Button102Click(); // sensor finder: LOAD FROM CONTROLLER
+    void Button103Click(); // sensor finder: TRANSMIT TO CONTROLLER
+    void Button16Click();  // LOAD FACTORY DEFAULT
+    void Button104Click(); // SENSOR FINDER ON/OFF
+    void Button106Click(); // SET * (bus position)
+    void Button26Click();  // MOVE
+    void Button93Click();  // GET of the input-to-output mode
+    void Button14Click();  // SET of the input-to-output mode
 
     // ---- controller information, location, alarm and I/O pages
+    void ConnectControllerPages();
+    void Button10Click();  // LOAD INFORMATION FROM CONTROLLER (also Button98, Button118)
+    void Text101Click();   // NEW FIRMWARE AVAILABLE (also Text264)
+    void Button9Click();   // SET of the controller number (also Button97)
+    void Button113Click(); // latitude
+    void Button114Click(); // longitude
+    void Button115Click(); // height
+    void Button116Click(); // long text
+    void Button117Click(); // short text
+    void Button119Click(); // temperature min
+    void Button120Click(); // temperature max
+    void Button121Click(); // humidity max
+    void Button122Click(); // dewpoint max
+    void Button123Click(); // system alarm
+    void Text45Click();    // outputs 1 to 5
+    void Text46Click();
+    void Text47Click();
+    void Text48Click();
+    void Text49Click();
+    void Button33Click(); // SET TIME
+    void Button34Click(); // SET DATE
+    void Button35Click(); // SHOW INFO
+    void Button36Click(); // SHOW SETTING
+    void Button37Click(); // SHOW OWD
+    void Button38Click(); // LOAD FACTORY SETTINGS
 
     // ---- device list, statistics, print and exports
     // Connects the controls of the device pages, the panel and the value tiles to their handlers.

@@ -6,5 +6,8 @@ QComboBox *NamedComboEdit(QWidget *parent, const char *name)
 {
     auto *combo = Named(new QComboBox(parent), name);
     combo->setEditable(true);
+    // What is typed stays as typed: no completion from the list, and Enter adds nothing to the list.
+    combo->setCompleter(nullptr);
+    combo->setInsertPolicy(QComboBox::NoInsert);
     return combo;
 }

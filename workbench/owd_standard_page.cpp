@@ -47,6 +47,8 @@ void OwdStandardPage::BuildInfoGroup()
     Text72 = Named(new QLabel("---", group), "Text72");
     Text65 = Named(new QLabel("---", group), "Text65");
     ComboEdit14 = NamedComboEdit(group, "ComboEdit14");
+    Button26 = Named(new QPushButton("MOVE", group), "Button26");
+    Text68 = Named(new QLabel("* Also possibel with \"drag&drop\"", group), "Text68");
     // The device fields are enabled by the controller's firmware version.
     Edit16 = Named(new QLineEdit(group), "Edit16");
     Button55 = Named(new QPushButton("SET", group), "Button55");
@@ -68,17 +70,19 @@ void OwdStandardPage::BuildInfoGroup()
     info->addWidget(Text65, 3, 1);
     info->addWidget(new QLabel("OWD MOVE TO:", group), 4, 0);
     info->addWidget(ComboEdit14, 4, 1);
-    info->addWidget(new QLabel("SER.-NO:", group), 5, 0);
-    info->addWidget(Edit16, 5, 1);
-    info->addWidget(Button55, 5, 2);
-    info->addWidget(new QLabel("NAME:", group), 6, 0);
-    info->addWidget(Edit15, 6, 1);
-    info->addWidget(Button53, 6, 2);
-    info->addWidget(Button27, 7, 0);
-    info->addWidget(Text70, 7, 1);
-    info->addWidget(new QLabel("TYP:", group), 8, 0);
-    info->addWidget(Text69, 8, 1, 1, 2);
-    info->addWidget(Button25, 9, 0, 1, 3);
+    info->addWidget(Button26, 5, 1);
+    info->addWidget(Text68, 6, 0, 1, 3);
+    info->addWidget(new QLabel("SER.-NO:", group), 7, 0);
+    info->addWidget(Edit16, 7, 1);
+    info->addWidget(Button55, 7, 2);
+    info->addWidget(new QLabel("NAME:", group), 8, 0);
+    info->addWidget(Edit15, 8, 1);
+    info->addWidget(Button53, 8, 2);
+    info->addWidget(Button27, 9, 0);
+    info->addWidget(Text70, 9, 1);
+    info->addWidget(new QLabel("TYP:", group), 10, 0);
+    info->addWidget(Text69, 10, 1, 1, 2);
+    info->addWidget(Button25, 11, 0, 1, 3);
 }
 
 void OwdStandardPage::BuildDataGroup()

@@ -40,6 +40,8 @@ public:
     QLabel *Text72;         // OWD NO
     QLabel *Text65;         // OWD MOVE FROM
     QComboBox *ComboEdit14; // OWD MOVE TO
+    QPushButton *Button26;  // "MOVE"
+    QLabel *Text68;         // hint or error of MOVE
     QLineEdit *Edit16;      // ROM id of the selected device
     QPushButton *Button55;  // its "SET"
     QLineEdit *Edit15;      // name of the selected device

@@ -5,8 +5,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 
+#include "link/colours.h"
 #include "link/shapes.h"
+#include "link/text_styling.h"
+#include "workbench/editor_items.h"
 #include "workbench/named_controls.h"
 
 SensorFinderSettingsPage::SensorFinderSettingsPage(QWidget *parent)
@@ -31,6 +35,8 @@ SensorFinderSettingsPage::SensorFinderSettingsPage(QWidget *parent)
                    {"RESERVED:", &ComboEdit25, "ComboEdit25"},
                    {"RESERVED:", &ComboEdit24, "ComboEdit24"}};
     int row = 0;
+    Button102 = Named(new QPushButton("LOAD FROM CONTROLLER", group), "Button102");
+    settings->addWidget(Button102, row++, 0, 1, 2);
     for (const auto &[caption, editor, name] : editors) {
         *editor = NamedComboEdit(group, name);
         settings->addWidget(new QLabel(caption, group), row, 0);
@@ -38,6 +44,14 @@ SensorFinderSettingsPage::SensorFinderSettingsPage(QWidget *parent)
     }
     for (QComboBox *reserved : {ComboEdit21, ComboEdit18, ComboEdit22, ComboEdit26, ComboEdit25, ComboEdit24})
         reserved->setEnabled(false);
+    SetEditorItems(ComboEdit20, NumberItems(60, 250, 10));
+    SetEditorItems(ComboEdit19, NumberItems(0, 1));
+
+    auto *changedNote = new QLabel("* Changed values are shown in red.", group);
+    SetTextColor(changedNote, Colours::Red);
+    settings->addWidget(changedNote, row++, 0, 1, 2);
+    Button103 = Named(new QPushButton("TRANSMIT TO CONTROLLER", group), "Button103");
+    settings->addWidget(Button103, row++, 0, 1, 2);
 
     ProgressBar5 = new QProgressBar(group);
     ProgressBar5->setObjectName("ProgressBar5");

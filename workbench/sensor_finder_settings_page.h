@@ -5,6 +5,7 @@
 class QComboBox;
 class QGroupBox;
 class QProgressBar;
+class QPushButton;
 class Rectangle;
 
 // SETTING/AUTO-VASKOR: the sensor-finder settings and their parameter documentation.
@@ -15,6 +16,8 @@ public:
 
     QGroupBox *SensorFinderSettingsGroup;
     Rectangle *Rectangle46;
+    QPushButton *Button102;     // "LOAD FROM CONTROLLER"
+    QPushButton *Button103;     // "TRANSMIT TO CONTROLLER"
     QProgressBar *ProgressBar5; // sensor-finder settings write
 
     // The eight finder settings in the controller's order; only the second and third can be edited.

@@ -8,7 +8,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "link/colours.h"
 #include "link/shapes.h"
+#include "link/text_styling.h"
+#include "workbench/editor_items.h"
 #include "workbench/named_controls.h"
 
 SettingsMainPage::SettingsMainPage(QWidget *parent)
@@ -19,46 +22,61 @@ SettingsMainPage::SettingsMainPage(QWidget *parent)
     Rectangle8 = AddViewerArea("Rectangle8", 0, 1);
 
     auto *settings = new QGridLayout(GroupBox4);
+    const QStringList sendTimes = NumberItems(60, 240, 10);
+    const QStringList choices = NumberItems(0, 2);
     const struct
     {
         const char *caption;
         QComboBox **editor;
         const char *name;
-    } editors[] = {{"KAL SEND [0/1]:", &ComboEdit1, "ComboEdit1"},
-                   {"KAL SEND TIME [60-240]:", &ComboEdit2, "ComboEdit2"},
-                   {"KAL REC [0/1]:", &ComboEdit3, "ComboEdit3"},
-                   {"KAL REC TIME [60-240]:", &ComboEdit4, "ComboEdit4"},
-                   {"DATA PRINT [0/1]:", &ComboEdit5, "ComboEdit5"},
-                   {"DATA TIME [0, 10-240]:", &ComboEdit6, "ComboEdit6"},
-                   {"OWB-POLLTIME [1-240]:", &ComboEdit7, "ComboEdit7"},
-                   {"OWB SEARCH [0/1/2]:", &ComboEdit8, "ComboEdit8"},
-                   {"OWB SEARCH TIME [10-240]:", &ComboEdit9, "ComboEdit9"},
-                   {"OWD-FORMAT [0/1/2]:", &ComboEdit10, "ComboEdit10"},
-                   {"DS2408 INV [0/1]: ", &ComboEdit11, "ComboEdit11"},
-                   {"OWD-ID [0/1]:", &ComboEdit12, "ComboEdit12"},
-                   {"DEBUG [0/1/2]:", &ComboEdit13, "ComboEdit13"},
-                   {"AUTO-VASKOR 1+2 [0/1]:", &ComboEdit17, "ComboEdit17"},
-                   {"AUTO-VASKOR 3 [0/1]:", &ComboEdit27, "ComboEdit27"}};
+        QStringList items;
+    } editors[] = {{"KAL SEND [0/1]:", &ComboEdit1, "ComboEdit1", SwitchItems()},
+                   {"KAL SEND TIME [60-240]:", &ComboEdit2, "ComboEdit2", sendTimes},
+                   {"KAL REC [0/1]:", &ComboEdit3, "ComboEdit3", SwitchItems()},
+                   {"KAL REC TIME [60-240]:", &ComboEdit4, "ComboEdit4", sendTimes},
+                   {"DATA PRINT [0/1]:", &ComboEdit5, "ComboEdit5", SwitchItems()},
+                   {"DATA TIME [0, 10-240]:", &ComboEdit6, "ComboEdit6", QStringList{"0"} + NumberItems(10, 240, 10)},
+                   {"OWB-POLLTIME [1-240]:", &ComboEdit7, "ComboEdit7",
+                    NumberItems(1, 10) + NumberItems(15, 60, 5) + NumberItems(70, 240, 10)},
+                   {"OWB SEARCH [0/1/2]:", &ComboEdit8, "ComboEdit8", choices},
+                   {"OWB SEARCH TIME [10-240]:", &ComboEdit9, "ComboEdit9", NumberItems(10, 240, 10)},
+                   {"OWD-FORMAT [0/1/2]:", &ComboEdit10, "ComboEdit10", choices},
+                   {"DS2408 INV [0/1]: ", &ComboEdit11, "ComboEdit11", SwitchItems()},
+                   {"OWD-ID [0/1]:", &ComboEdit12, "ComboEdit12", SwitchItems()},
+                   {"DEBUG [0/1/2]:", &ComboEdit13, "ComboEdit13", choices},
+                   {"AUTO-VASKOR 1+2 [0/1]:", &ComboEdit17, "ComboEdit17", SwitchItems()},
+                   {"AUTO-VASKOR 3 [0/1]:", &ComboEdit27, "ComboEdit27", SwitchItems()}};
     int row = 0;
     Button17 = Named(new QPushButton("LOAD FROM CONTROLLER", GroupBox4), "Button17");
-    settings->addWidget(Button17, row++, 0, 1, 2);
-    for (const auto &[caption, editor, name] : editors) {
+    settings->addWidget(Button17, row++, 0, 1, 3);
+    for (const auto &[caption, editor, name, items] : editors) {
         *editor = NamedComboEdit(GroupBox4, name);
+        SetEditorItems(*editor, items);
         settings->addWidget(new QLabel(caption, GroupBox4), row, 0);
         settings->addWidget(*editor, row++, 1);
     }
     Edit17 = Named(new QLineEdit(GroupBox4), "Edit17");
     Edit17->setReadOnly(true);
+    Button90 = Named(new QPushButton("EDIT", GroupBox4), "Button90");
     settings->addWidget(new QLabel("KAL ALARM:", GroupBox4), row, 0);
-    settings->addWidget(Edit17, row++, 1);
+    settings->addWidget(Edit17, row, 1);
+    settings->addWidget(Button90, row++, 2);
+
+    auto *changedNote = new QLabel("* Changed values are shown in red.", GroupBox4);
+    SetTextColor(changedNote, Colours::Red);
+    settings->addWidget(changedNote, row++, 0, 1, 3);
+    Button18 = Named(new QPushButton("TRANSMIT TO CONTROLLER", GroupBox4), "Button18");
+    settings->addWidget(Button18, row++, 0, 1, 3);
 
     ProgressBar1 = new QProgressBar(GroupBox4);
     ProgressBar1->setObjectName("ProgressBar1");
     ProgressBar1->setMaximum(34);
-    settings->addWidget(ProgressBar1, row++, 0, 1, 2);
+    settings->addWidget(ProgressBar1, row++, 0, 1, 3);
+    // The marker lies behind SAVE PERMANENT and shows around it.
     Rectangle40 = new Rectangle(GroupBox4);
     Rectangle40->setObjectName("Rectangle40");
     Rectangle40->SetFill(0xFFFF4500);
-    Rectangle40->setFixedHeight(6);
-    settings->addWidget(Rectangle40, row, 0, 1, 2);
+    Button19 = Named(new QPushButton("SAVE PERMANENT", GroupBox4), "Button19");
+    settings->addWidget(Rectangle40, row, 0, 1, 3);
+    settings->addWidget(Button19, row, 0, 1, 3, Qt::AlignCenter);
 }

@@ -17,6 +17,9 @@ public:
 
     QGroupBox *GroupBox4;
     QPushButton *Button17; // "LOAD FROM CONTROLLER"
+    QPushButton *Button18; // "TRANSMIT TO CONTROLLER"
+    QPushButton *Button19; // "SAVE PERMANENT"
+    QPushButton *Button90; // "EDIT" beside KAL ALARM
     Rectangle *Rectangle8;
     QProgressBar *ProgressBar1; // settings write
     Rectangle *Rectangle40;     // settings written but not saved permanently

@@ -1,10 +1,34 @@
 #pragma once
 
+#include <QMap>
+#include <array>
+
 #include "simulated_area.h"
 
-// The simulated controller's bus settings and sensor-finder settings, kept so that a write reads back.
+// The simulated controller's settings: the bus settings, KAL ALARM, the sensor-finder settings, the location and
+// description texts, the controller number, the alarm switch and limits and the input-to-output mode. Each write
+// is kept and answered with the reply line of its setting; "get,sys,setting" and "get,owd,findset,100" answer
+// with what was written, so a write reads back.
 class SimulatedSettings : public SimulatedArea
 {
 public:
+    SimulatedSettings();
+
     std::optional<QStringList> Answer(const QString &command) override;
+
+    // A kept value by its reply keyword ("KALSEND", "POLLTIME", "LATITUDE" ...), as the controller replies it.
+    QString Value(const QString &keyword) const { return Values.value(keyword); }
+    // Finder setting 1 to 8.
+    QString FinderSetting(int index) const { return FinderSettings.at(index - 1); }
+    // How often the settings were saved permanently.
+    int Saves = 0;
+
+private:
+    void LoadDefaults();
+    std::optional<QStringList> Write(const QString &object, const QString &parameter, const QString &value);
+    QStringList SettingsReply() const;
+    QStringList FinderReply() const;
+
+    QMap<QString, QString> Values;
+    std::array<QString, 8> FinderSettings;
 };

@@ -1,0 +1,24 @@
+#include "workbench/editor_items.h"
+
+#include <QComboBox>
+
+QStringList NumberItems(int first, int last, int step)
+{
+    QStringList items;
+    for (int value = first; value <= last; value += step)
+        items.append(QString::number(value));
+    return items;
+}
+
+QStringList SwitchItems()
+{
+    return {QStringLiteral("OFF"), QStringLiteral("ON")};
+}
+
+void SetEditorItems(QComboBox *editor, const QStringList &items)
+{
+    editor->clear();
+    editor->addItems(items);
+    editor->setCurrentIndex(-1);
+    editor->setEditText(QString());
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringList>
+
+// The values that a combo edit's drop-down list offers.
+
+// first, first + step, ... up to last.
+QStringList NumberItems(int first, int last, int step = 1);
+
+// The two texts of a switch editor.
+QStringList SwitchItems();
+
+class QComboBox;
+
+// Fills the list and leaves the editor empty: an editor shows no value until the controller reports one.
+void SetEditorItems(QComboBox *editor, const QStringList &items);
