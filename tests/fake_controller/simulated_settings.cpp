@@ -11,34 +11,12 @@ struct SettingCommand
 
 // The writable settings; the first sixteen are the reply to "get,sys,setting", in the controller's order.
 constexpr SettingCommand Settings[] = {
-    {"sys", "kalsend", "KALSEND"},
-    {"sys", "kalsendtime", "KALSENDTIME"},
-    {"sys", "kalrec", "KALREC"},
-    {"sys", "kalrectime", "KALRECTIME"},
-    {"sys", "dataprint", "DATASEND"},
-    {"sys", "datatime", "DATATIME"},
-    {"owb", "polltime", "POLLTIME"},
-    {"owb", "search", "SEARCH"},
-    {"owb", "searchtime", "SEARCHTIME"},
-    {"owd", "format", "OWDFORMAT"},
-    {"owd", "DS2408INV", "DS2408INV"},
-    {"owb", "owdid", "OWDID"},
-    {"sys", "debug", "DEBUG"},
-    {"owb", "autovaskor", "AUTOVASKOR"},
-    {"owb", "autovaskor3", "AUTOVASKOR3"},
+    {"sys", "kalsend", "KALSEND"},       {"sys", "kalsendtime", "KALSENDTIME"}, {"sys", "kalrec", "KALREC"},
+    {"sys", "kalrectime", "KALRECTIME"}, {"sys", "dataprint", "DATASEND"},      {"sys", "datatime", "DATATIME"},
+    {"owb", "polltime", "POLLTIME"},     {"owb", "search", "SEARCH"},           {"owb", "searchtime", "SEARCHTIME"},
+    {"owd", "format", "OWDFORMAT"},      {"owd", "DS2408INV", "DS2408INV"},     {"owb", "owdid", "OWDID"},
+    {"sys", "debug", "DEBUG"},           {"owb", "autovaskor", "AUTOVASKOR"},   {"owb", "autovaskor3", "AUTOVASKOR3"},
     {"sys", "kalalarm", "KALALARM"},
-    {"sys", "latitude", "LATITUDE"},
-    {"sys", "longitude", "LONGITUDE"},
-    {"sys", "height", "HEIGHT"},
-    {"sys", "description", "DESCRIPTION"},
-    {"sys", "number", "NUMBER"},
-    {"sys", "contno", "CONTNO"},
-    {"sys", "sysalarm", "SYSALARM"},
-    {"sys", "tempmin", "TEMPMIN"},
-    {"sys", "tempmax", "TEMPMAX"},
-    {"sys", "hummax", "HUMMAX"},
-    {"sys", "dpmax", "DPMAX"},
-    {"sys", "dio", "DIO"},
 };
 constexpr int SettingsReplyRows = 16;
 
@@ -48,9 +26,6 @@ const std::pair<const char *, const char *> Defaults[] = {
     {"DATASEND", "0"},    {"DATATIME", "0"},      {"POLLTIME", "10"},   {"SEARCH", "1"},
     {"SEARCHTIME", "60"}, {"OWDFORMAT", "0"},     {"DS2408INV", "0"},   {"OWDID", "0"},
     {"DEBUG", "0"},       {"AUTOVASKOR", "0"},    {"AUTOVASKOR3", "0"}, {"KALALARM", "0|1|0"},
-    {"LATITUDE", "0.0"},  {"LONGITUDE", "0.0"},   {"HEIGHT", "0"},      {"DESCRIPTION", "VELANTOR"},
-    {"NUMBER", "0"},      {"CONTNO", "1"},        {"SYSALARM", "0"},    {"TEMPMIN", "0"},
-    {"TEMPMAX", "50"},    {"HUMMAX", "80"},       {"DPMAX", "4"},       {"DIO", "0"},
 };
 const std::array<const char *, 8> FinderDefaults = {"0", "60", "1", "0", "0", "0", "0", "0"};
 
@@ -80,8 +55,6 @@ std::optional<QStringList> SimulatedSettings::Answer(const QString &command)
         return SettingsReply();
     if (command == u"get,owd,findset,100")
         return FinderReply();
-    if (command == u"get,sys,dio")
-        return QStringList{ReplyLine("DIO", Values.value("DIO"))};
     if (command == u"set,sys,save") {
         ++Saves;
         return QStringList{QStringLiteral("_SAVE|1")};

@@ -5,10 +5,9 @@
 
 #include "simulated_area.h"
 
-// The simulated controller's settings: the bus settings, KAL ALARM, the sensor-finder settings, the location and
-// description texts, the controller number, the alarm switch and limits and the input-to-output mode. Each write
-// is kept and answered with the reply line of its setting; "get,sys,setting" and "get,owd,findset,100" answer
-// with what was written, so a write reads back.
+// The simulated controller's settings: the bus settings, KAL ALARM and the sensor-finder settings (the location,
+// description, alarm and I/O values are the system area's). Each write is kept and answered with the reply line of
+// its setting; "get,sys,setting" and "get,owd,findset,100" answer with what was written, so a write reads back.
 class SimulatedSettings : public SimulatedArea
 {
 public:
@@ -16,7 +15,7 @@ public:
 
     std::optional<QStringList> Answer(const QString &command) override;
 
-    // A kept value by its reply keyword ("KALSEND", "POLLTIME", "LATITUDE" ...), as the controller replies it.
+    // A kept value by its reply keyword ("KALSEND", "POLLTIME" ...), as the controller replies it.
     QString Value(const QString &keyword) const { return Values.value(keyword); }
     // Finder setting 1 to 8.
     QString FinderSetting(int index) const { return FinderSettings.at(index - 1); }
