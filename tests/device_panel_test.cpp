@@ -13,6 +13,7 @@
 #include "projects/product_list_window.h"
 #include "projects/project_expert_restore_page.h"
 #include "test_windows.h"
+#include "workbench/analog_io_page.h"
 #include "workbench/device_panel.h"
 #include "workbench/main_window.h"
 #include "workbench/owd_devices_page.h"
@@ -102,6 +103,7 @@ private slots:
     void buttonsAreWiredToTheirChannel();
     void sliders_data();
     void sliders();
+    void controllerAnalogOutput();
     void dropOnARowMovesThere();
 };
 
@@ -489,6 +491,19 @@ void DevicePanelTest::sliders()
 
     QCOMPARE(SentBy([panel] { panel->Button23->click(); }), first);
     QCOMPARE(SentBy([panel] { panel->Button24->click(); }), second);
+}
+
+void DevicePanelTest::controllerAnalogOutput()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    AnalogIoPage *page = Form1->TabItem23;
+    page->TrackBar1->setValue(250);
+    QCOMPARE(page->Text56->text(), QString("250 (2,50 V)"));
+    QCOMPARE(SentBy([page] { page->Button15->click(); }), QString("set,sys,outA,250"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    page->TrackBar1->setValue(1000);
+    QCOMPARE(page->Text56->text(), QString("1000 (10.00 V)"));
+    QLocale::setDefault(QLocale::c());
 }
 
 void DevicePanelTest::dropOnARowMovesThere()

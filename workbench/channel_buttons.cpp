@@ -1,10 +1,12 @@
 #include <QLabel>
+#include <QLocale>
 #include <QSlider>
 
 #include "link/colours.h"
 #include "link/control_state.h"
 #include "link/countdown.h"
 #include "link/shapes.h"
+#include "workbench/analog_io_page.h"
 #include "workbench/main_window.h"
 #include "workbench/owd_devices_page.h"
 #include "workbench/owd_standard_page.h"
@@ -48,6 +50,18 @@ void TForm1::ChannelIndicatorsTick()
         if (CountDownTag(channel.Indicator))
             channel.Indicator->SetFill(Colours::Silver);
     }
+}
+
+void TForm1::TrackBar1Change()
+{
+    AnalogIoPage *page = TabItem23;
+    const int value = page->TrackBar1->value();
+    page->Text56->setText(QStringLiteral("%1 (%2 V)").arg(value).arg(QLocale().toString(value / 100.0, 'f', 2)));
+}
+
+void TForm1::Button15Click()
+{
+    TcpUdpRsClient1Senden(QStringLiteral("set,sys,outA,%1").arg(TabItem23->TrackBar1->value()), 0);
 }
 
 void TForm1::TrackBar2Change()

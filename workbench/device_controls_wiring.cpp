@@ -96,6 +96,8 @@ void TForm1::ConnectDeviceControls()
         OnClick(controls.Stop, this, [this, channel] { ChannelButtonClick(channel, ChannelKey::Stop); });
         ++channel;
     }
+    connect(TabItem23->TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
+    OnClick(TabItem23->Button15, this, [this] { Button15Click(); });
     connect(panel->TrackBar2, &QSlider::valueChanged, this, [this] { TrackBar2Change(); });
     connect(panel->TrackBar3, &QSlider::valueChanged, this, [this] { TrackBar3Change(); });
     OnClick(panel->Button23, this, [this] { Button23Click(); });

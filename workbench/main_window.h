@@ -261,6 +261,8 @@ public:
     // The ON, OFF and STOP buttons of channels 1 to 8 (Button57Click to Button83Click) are one rule.
     enum class ChannelKey { On, Off, Stop };
     void ChannelButtonClick(int channel, ChannelKey key);
+    void TrackBar1Change(); // the controller's own analog output
+    void Button15Click();
     void TrackBar2Change();
     void TrackBar3Change();
     void Button23Click();
