@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QUdpSocket>
 
+#include "boot_loader_link.h"
 #include "fake_boot_loader_server.h"
 #include "services/boot_loader_transfer.h"
 
@@ -115,19 +116,6 @@ QByteArray Image(qsizetype size)
 
 const QList<BootTransport> Transports{BootTransport::Serial, BootTransport::Tcp, BootTransport::Udp};
 
-const char *Name(BootTransport transport)
-{
-    switch (transport) {
-    case BootTransport::Serial:
-        return "serial";
-    case BootTransport::Tcp:
-        return "TCP";
-    case BootTransport::Udp:
-        return "UDP";
-    }
-    return "";
-}
-
 } // namespace
 
 class BootLoaderTransportTest : public QObject
@@ -149,8 +137,8 @@ void BootLoaderTransportTest::transfer_data()
     QTest::addColumn<int>("nakBlock"); // gets two NAKs; 0 none
 
     for (const BootTransport transport : Transports) {
-        QTest::addRow("%s, clean", Name(transport)) << transport << 0;
-        QTest::addRow("%s, NAKs for block 2", Name(transport)) << transport << 2;
+        QTest::addRow("%s, clean", BootTransportName(transport)) << transport << 0;
+        QTest::addRow("%s, NAKs for block 2", BootTransportName(transport)) << transport << 2;
     }
 }
 
@@ -183,7 +171,7 @@ void BootLoaderTransportTest::cancelDuringWakeUp_data()
     QTest::addColumn<BootTransport>("transport");
 
     for (const BootTransport transport : Transports)
-        QTest::addRow("%s", Name(transport)) << transport;
+        QTest::addRow("%s", BootTransportName(transport)) << transport;
 }
 
 void BootLoaderTransportTest::cancelDuringWakeUp()
@@ -216,7 +204,7 @@ void BootLoaderTransportTest::connectionClosed_data()
 
     // A UDP peer that goes away leaves only silence, which the time-out handles.
     for (const BootTransport transport : {BootTransport::Serial, BootTransport::Tcp})
-        QTest::addRow("%s", Name(transport)) << transport;
+        QTest::addRow("%s", BootTransportName(transport)) << transport;
 }
 
 void BootLoaderTransportTest::connectionClosed()

@@ -33,19 +33,6 @@ private:
     QElapsedTimer Elapsed;
 };
 
-const char *Name(BootTransport transport)
-{
-    switch (transport) {
-    case BootTransport::Serial:
-        return "serial";
-    case BootTransport::Tcp:
-        return "TCP";
-    case BootTransport::Udp:
-        return "UDP";
-    }
-    return "";
-}
-
 QByteArray Image(qsizetype size)
 {
     QByteArray image(size, Qt::Uninitialized);
@@ -141,8 +128,8 @@ void FirmwareTransferTest::transfer_data()
     QTest::addColumn<int>("naks"); // for block 2
 
     for (const BootTransport transport : Transports) {
-        QTest::addRow("%s, clean", Name(transport)) << transport << 0;
-        QTest::addRow("%s, NAKs", Name(transport)) << transport << 2;
+        QTest::addRow("%s, clean", BootTransportName(transport)) << transport << 0;
+        QTest::addRow("%s, NAKs", BootTransportName(transport)) << transport << 2;
     }
 }
 
@@ -190,7 +177,7 @@ void FirmwareTransferTest::cancelAndRefusals_data()
 {
     QTest::addColumn<BootTransport>("transport");
     for (const BootTransport transport : Transports)
-        QTest::addRow("%s", Name(transport)) << transport;
+        QTest::addRow("%s", BootTransportName(transport)) << transport;
 }
 
 void FirmwareTransferTest::cancelAndRefusals()
@@ -245,7 +232,7 @@ void FirmwareTransferTest::interfaceLost_data()
 {
     QTest::addColumn<BootTransport>("transport");
     for (const BootTransport transport : Transports)
-        QTest::addRow("%s", Name(transport)) << transport;
+        QTest::addRow("%s", BootTransportName(transport)) << transport;
 }
 
 void FirmwareTransferTest::interfaceLost()

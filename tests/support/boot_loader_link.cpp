@@ -32,3 +32,16 @@ bool ConnectToBootLoader(FakeBootLoaderServer &server, BootTransport transport)
     Form1->Button5Click();
     return Form1->ComConnected == 1 || Form1->NetConnected == 1;
 }
+
+const char *BootTransportName(BootTransport transport)
+{
+    switch (transport) {
+    case BootTransport::Serial:
+        return "serial";
+    case BootTransport::Tcp:
+        return "TCP";
+    case BootTransport::Udp:
+        return "UDP";
+    }
+    return "";
+}

@@ -7,3 +7,6 @@
 // the serial line by its pseudo-terminal's path, TCP or UDP with the fake's address and port ticked on the
 // interface page. False when either side cannot be set up.
 bool ConnectToBootLoader(FakeBootLoaderServer &server, BootTransport transport);
+
+// The transport's name for test rows.
+const char *BootTransportName(BootTransport transport);
