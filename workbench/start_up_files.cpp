@@ -123,8 +123,7 @@ void TForm1::LoadCommandList(const QString &path)
     combo->setEditText(text);
 }
 
-// The updater of a finished update is left behind alone in UpdateTemp; beside other files an update is still
-// being handed over, so nothing is deleted then.
+// A finished update leaves its updater behind alone in UpdateTemp; a folder holding anything else is left as it is.
 void TForm1::RemoveLeftOverUpdater()
 {
     const QString folder = InternDir + "UpdateTemp/";
