@@ -3,11 +3,11 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
 #include <cmath>
 
+#include "link/background_fill.h"
 #include "workbench/main_window.h"
 #include "workbench/windows.h"
 
@@ -17,6 +17,11 @@ TForm7::TForm7(QWidget *parent)
     setObjectName("Form7");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     setFixedSize(440, 127);
+    // The colour theme repaints this background at start; a nested note takes the colours of the one window.
+    const BackgroundFill *themed = Form7 ? Form7->findChild<BackgroundFill *>("Rectangle16") : nullptr;
+    BackgroundFill::Behind("Rectangle16", {this})
+        ->SetGradient(themed ? themed->Color() : 0xFFFFFFFF, themed ? themed->Point0() : 0xFFFFFFFF,
+                      themed ? themed->Point1() : 0xFF387B3C);
 
     Text133 = new QLabel(this);
     Text133->setObjectName("Text133");
@@ -198,10 +203,6 @@ bool TForm7::eventFilter(QObject *watched, QEvent *event)
 void TForm7::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    QLinearGradient gradient(0, 0, 0, height());
-    gradient.setColorAt(0, Qt::white);
-    gradient.setColorAt(1, QColor::fromRgba(0xFF387B3C));
-    painter.fillRect(rect(), gradient);
     painter.setPen(QColor(0x80, 0x80, 0x80));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

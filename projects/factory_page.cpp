@@ -1,5 +1,7 @@
 #include "projects/factory_page.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,25 +27,32 @@ FactoryPage::FactoryPage(QWidget *parent)
 
     // Column 1 is the WRITE DATA column.
     auto *configuration = new QGridLayout(InitialConfigurationGroup);
+    configuration->addWidget(new QLabel("WRITE DATA", InitialConfigurationGroup), 0, 1);
     configuration->addWidget(new QLabel("READ DATA", InitialConfigurationGroup), 0, 2);
     const struct
     {
+        int row;
         const char *caption;
         QLineEdit **edit;
         const char *name;
-    } readBack[] = {{"ARTICLE NO", &Edit23, "Edit23"},
-                    {"LAST PROGRAMMED SERIAL NUMBER", &Edit24, "Edit24"},
-                    {"YEAR OF PRODUCTION", &Edit25, "Edit25"},
-                    {"HARDWARE VERSION", &Edit26, "Edit26"}};
-    int row = 1;
-    for (const auto &[caption, edit, name] : readBack) {
+    } readBack[] = {{1, "ARTICLE NO", &Edit23, "Edit23"},
+                    {3, "LAST PROGRAMMED SERIAL NUMBER", &Edit24, "Edit24"},
+                    {4, "YEAR OF PRODUCTION", &Edit25, "Edit25"},
+                    {5, "HARDWARE VERSION", &Edit26, "Edit26"}};
+    for (const auto &[row, caption, edit, name] : readBack) {
         *edit = Named(new QLineEdit("---", InitialConfigurationGroup), name);
         (*edit)->setReadOnly(true);
         configuration->addWidget(new QLabel(caption, InitialConfigurationGroup), row, 0);
-        configuration->addWidget(*edit, row++, 2);
+        configuration->addWidget(*edit, row, 2);
     }
+    ComboBox4 = Named(new QComboBox(InitialConfigurationGroup), "ComboBox4");
+    configuration->addWidget(ComboBox4, 1, 1);
+    CheckBox9 = Named(new QCheckBox("Seriennummern automatisch vergeben", InitialConfigurationGroup), "CheckBox9");
+    configuration->addWidget(CheckBox9, 2, 1);
+    ComboBox5 = Named(new QComboBox(InitialConfigurationGroup), "ComboBox5");
+    configuration->addWidget(ComboBox5, 5, 1);
     Edit20 = Named(new QLineEdit("---", InitialConfigurationGroup), "Edit20");
     Edit20->setReadOnly(true);
-    configuration->addWidget(new QLabel("TIME", InitialConfigurationGroup), row, 0);
-    configuration->addWidget(Edit20, row, 1);
+    configuration->addWidget(new QLabel("TIME", InitialConfigurationGroup), 6, 0);
+    configuration->addWidget(Edit20, 6, 1);
 }

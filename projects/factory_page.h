@@ -2,6 +2,8 @@
 
 #include "workbench/page.h"
 
+class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -27,6 +29,9 @@ public:
     QLineEdit *Edit25; // year of production
     QLineEdit *Edit26; // hardware version
 
-    // WRITE DATA column
-    QLineEdit *Edit20; // "TIME": the computer's clock, which the sequence gives the controller
+    // WRITE DATA column; the two lists are filled at start in internal mode, row by row parallel
+    QComboBox *ComboBox4; // controller articles: the article number, a blank and free text
+    QCheckBox *CheckBox9; // "Seriennummern automatisch vergeben", kept in the program settings
+    QComboBox *ComboBox5; // hardware versions
+    QLineEdit *Edit20;    // "TIME": the computer's clock, which the sequence gives the controller
 };

@@ -13,9 +13,10 @@
 TForm19::TForm19()
     : SecondaryWindow("Form19", "DEBUG INTERN", QSize(900, 640))
 {
-    Memo2 = Named(new QPlainTextEdit(this), "Memo2");
+    MessagesPanel = new QWidget(this);
+    Memo2 = Named(new QPlainTextEdit(MessagesPanel), "Memo2");
     Memo2->setReadOnly(true);
-    Circle16 = Named(new Circle(this), "Circle16");
+    Circle16 = Named(new Circle(MessagesPanel), "Circle16");
     GroupBox16 = Named(new QGroupBox("DEBUG FUNCTIONS", this), "GroupBox16");
     CheckBox11 = Named(new QCheckBox("SHOW TIMESTAMP", GroupBox16), "CheckBox11");
     CheckBox14 = Named(new QCheckBox("SHOW SEPARATION LINE", GroupBox16), "CheckBox14");
@@ -28,11 +29,11 @@ TForm19::TForm19()
         options->addWidget(box);
     options->addLayout(HighlightBehind(CheckBox15, Rectangle43));
     options->addStretch();
-    auto *messages = new QVBoxLayout;
+    auto *messages = new QVBoxLayout(MessagesPanel);
     messages->addWidget(Circle16);
     messages->addWidget(Memo2);
     auto *layout = new QHBoxLayout(this);
-    layout->addLayout(messages, 1);
+    layout->addWidget(MessagesPanel, 1);
     layout->addWidget(GroupBox16);
 }
 

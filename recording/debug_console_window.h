@@ -19,6 +19,7 @@ public:
     // Appends one line to the command record.
     void ProcDatensatzAnlegen(const QString &text);
 
+    QWidget *MessagesPanel; // left part: the receive indicator over the memo
     QPlainTextEdit *Memo2;
     Circle *Circle16;       // receive indicator
     QGroupBox *GroupBox16;  // "DEBUG FUNCTIONS"

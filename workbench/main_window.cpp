@@ -83,6 +83,7 @@ TForm1::TForm1()
     ConnectDeviceControls();
     ConnectSettingsControls();
     ConnectControllerPages();
+    ConnectProgramSettings();
     connect(TabControl1, &QTabWidget::currentChanged, this, [this] { TabControl1Change(); });
     connect(TabControl4, &QTabWidget::currentChanged, this, [this] { TabControl4Change(); });
 
@@ -104,8 +105,11 @@ void TForm1::BuildTopPanel()
     ComboBox2->addItems({"VIEW MINIMUM", "VIEW NORMAL", "VIEW EXPERT"});
     ComboBox3 = Named(new QComboBox(Panel1), "ComboBox3");
     ComboBox3->addItems({"DOKU DEUTSCH", "DOCU ENGLISH"});
-    for (QComboBox *combo : {ComboBox2, ComboBox3})
+    // No view mode or language is chosen until the program settings choose one.
+    for (QComboBox *combo : {ComboBox2, ComboBox3}) {
         combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        combo->setCurrentIndex(-1);
+    }
     Text76 = Named(new QLabel("LAST RESPONSE:", Panel1), "Text76");
     Text77 = Named(new QLabel("---", Panel1), "Text77");
     Button46 = Named(new QPushButton("UPDATE", Panel1), "Button46");

@@ -20,6 +20,7 @@ class FactoryPage;
 class GeneralResetPage;
 class HelpSupportPage;
 class HomePage;
+class IniFile;
 class InterfacePage;
 class OwdDevicesPage;
 class OwdKeyPage;
@@ -47,6 +48,7 @@ class SystemPage;
 class TcpClient;
 class TFrame4;
 struct SaveFileRequest;
+enum class SettingsCopy;
 
 // The main window: a top panel and one tab control whose pages hold the controller, device, project, data and
 // documentation pages. Handlers keep the names of their controls; their bodies live beside the code of the page or
@@ -288,15 +290,47 @@ public:
     void FirmwareCheckAnswered(QNetworkReply *reply);
 
     QString FirmwareFileName;
-    QString FirmwareDir; // trailing "/"
+    QString FirmwareDir; // trailing "/"; kept in the program settings
     QString LastDownloadedFirmwareFile;
     // The image read at the start checks; the transfer sends exactly these bytes.
     QByteArray FirmwareImage;
     BootloaderTransfer Bootloader;
     // A precise timer on this thread in place of a worker thread; the transfer keeps its 15 ms step itself.
     QTimer *IdThreadComponent1;
-    QString FirmwareCheckUrl = QStringLiteral("http://www.velantor.example/velantor/check_fw.php");
+    QString FirmwareCheckUrl; // a setting of link.ini, assigned at start; empty while link.ini is missing
     QPointer<QNetworkReply> FirmwareCheckReply; // the check under way, if any
+
+    // ---- program settings and start-up files
+    void ConnectProgramSettings();
+    // Addresses of link.ini, read at start (empty while it is missing).
+    QString SoftwareDownloadLink;
+    QString ControllerImageLink;
+    QString SupportVideosLink;
+    QString FirmwareWebsiteLink;
+    QString ParaDocUrl;
+    QString ParaDocUrlEn;
+    QString ParaVaskorDocUrl;
+    QString ParaVaskorDocUrlEn;
+    QString DokuDocUrl;
+    QString DokuDocUrlEn;
+    QString HelpDocUrl;
+    QString HelpDocUrlEn;
+    QString VideoLink; // of texte.ini: opened by the video symbol on HOME
+    // Last-used folders, kept in the user settings as they were chosen (FirmwareDir above is one of them).
+    QString ProjectDir;
+    QString PdfDir;
+    QString ChartDataDir;
+    // Internal mode: the central serial-number file and the list of articles and hardware versions.
+    QString SerialNumberFilePath;
+    QString HardwareVersionListPath;
+    // The colour theme; these start values hold while the delivered settings are missing.
+    quint32 BackgroundEndColour = 0xFF60A643;
+    quint32 BackgroundStartColour = 0xFF60A643;
+    quint32 FirmwareBoxColour = 0xFFFFD700;
+    // The desktop the window is placed on, and the system's message box (the one message of the program that
+    // does not use its own dialog); tests replace both.
+    std::function<QRect()> DesktopGeometry;
+    std::function<void(const QString &caption, const QString &text)> SystemMessageBox;
 
     // ---- top panel
     QWidget *Panel1;
@@ -427,6 +461,19 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Steps of the start-up and of the end of the program.
+    void EnterInternalMode(const QString &markerFile);
+    void ReadContactTexts(const QString &path);
+    void ReadLinks(const QString &path);
+    void ReadInstaller(const QString &path);
+    void ReadSettings(const IniFile &ini, SettingsCopy copy);
+    void PlaceWindow(const IniFile &ini, SettingsCopy copy);
+    void LoadStartPictures();
+    void LoadCommandList(const QString &path);
+    void ApplyColourTheme();
+    void RemoveLeftOverUpdater();
+    bool WriteUserSettings();
+
     void BuildTopPanel();
     void BuildTabs();
     void PlaceViewers();

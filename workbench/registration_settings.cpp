@@ -1,0 +1,127 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSpinBox>
+
+#include "link/ini_file.h"
+#include "link/interface_page.h"
+#include "projects/factory_page.h"
+#include "projects/project_information_page.h"
+#include "workbench/main_window.h"
+#include "workbench/settings_read_rules.h"
+
+// The main window's part of registration.ini. The sections Chart and DebugIntern of the same file belong to the
+// chart window and the debug console and are left as they are.
+
+void TForm1::ConnectProgramSettings()
+{
+    DesktopGeometry = [] { return QGuiApplication::primaryScreen()->virtualGeometry(); };
+    SystemMessageBox = [](const QString &caption, const QString &text) {
+        QMessageBox::information(nullptr, caption, text, QMessageBox::Ok);
+    };
+}
+
+// The user copy is read after the defaults; each of its keys is read with its literal default, so a key it lacks
+// takes that default rather than the delivered value. The colours come only from the defaults, the last-used folders
+// and the automatic serial numbers only from the user copy.
+void TForm1::ReadSettings(const IniFile &ini, SettingsCopy copy)
+{
+    const bool user = copy == SettingsCopy::User;
+    PlaceWindow(ini, copy);
+    if (!user) {
+        BackgroundEndColour = ReadColour(ini, "Hintergrundfarbe", "Endfarbe", 0x60A643);
+        BackgroundStartColour = ReadColour(ini, "Hintergrundfarbe", "Startfarbe", 0x60A643);
+        FirmwareBoxColour = ReadColour(ini, "Sonderfarben", "Firmwarebox", 0xFFFFD700);
+    }
+
+    InterfacePage *page = TabItem11;
+    SelectedInterface = ini.ReadString("SETTING", "PORT", {});
+    page->Edit1->setText(ini.ReadString("SETTING", "txtEthernetIPAddress", "192.168.178.000"));
+    page->NumberBox1->setValue(ini.ReadInteger("SETTING", "txtEthernetPort", 5000));
+    RESTOREINFORMATION->Text237->setText(page->NumberBox1->text());
+    // The sub-net is never written to the user copy, so only a value put there by hand replaces the delivered one.
+    if (!user || ini.ValueExists("SETTING", "txtEthernetSubnet"))
+        page->Text31->setText(ini.ReadString("SETTING", "txtEthernetSubnet", "255.255.255.000"));
+    // Serial ports the system does not list, such as pseudo-terminals; the user copy's list replaces the delivered.
+    if (!user || ini.ValueExists("SETTING", "ExtraPorts"))
+        ExtraSerialPorts = ini.ReadString("SETTING", "ExtraPorts", {}).split(u',', Qt::SkipEmptyParts);
+    if (const std::optional<Protocol> protocol = ReadProtocol(ini))
+        (*protocol == Protocol::Udp ? page->RadioButton2 : page->RadioButton1)->setChecked(true);
+    if (const std::optional<int> view = ReadViewItem(ini, copy))
+        ComboBox2->setCurrentIndex(*view);
+    if (const std::optional<int> language = ReadLanguageItem(ini))
+        ComboBox3->setCurrentIndex(*language);
+
+    if (user) {
+        FirmwareDir = ini.ReadString("Pfade", "PfadLetzteBootloaderdatei", {});
+        ProjectDir = ini.ReadString("Pfade", "PfadLetzteProjektdatei", {});
+        PdfDir = ini.ReadString("Pfade", "PfadLetztePdfDatei", {});
+        ChartDataDir = ini.ReadString("Pfade", "PfadLetzteChartDatei", {});
+        TabItem18->CheckBox9->setChecked(ini.ReadBool("Intern", "SeriennrAutomatisch", false));
+    }
+}
+
+// The defaults place the window where they say; the user copy's bounds are taken only when the window then lies on
+// the desktop, otherwise it stays centred with its size.
+void TForm1::PlaceWindow(const IniFile &ini, SettingsCopy copy)
+{
+    const QRect bounds(ini.ReadInteger("PrgFenster", "left", 0), ini.ReadInteger("PrgFenster", "top", 0),
+                       ini.ReadInteger("PrgFenster", "width", 0), ini.ReadInteger("PrgFenster", "height", 0));
+    if (bounds.width() > 0 && bounds.height() > 0) {
+        const QRect desktop = DesktopGeometry();
+        if (copy == SettingsCopy::User)
+            move(desktop.center() - frameGeometry().center() + pos());
+        if (copy == SettingsCopy::Default || BoundsFitDesktop(bounds, desktop)) {
+            move(bounds.topLeft());
+            resize(bounds.size());
+        }
+    }
+    if (ini.ReadBool("PrgFenster", "maximized", false))
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+// Writes key by key, so every other key of the file keeps its text; false when the file could not be written.
+bool TForm1::WriteUserSettings()
+{
+    IniFile ini(InternDir + "registration.ini");
+    if (windowState() & Qt::WindowMaximized) {
+        // The bounds of the last normal state stay in the file, so the window comes back maximized over them.
+        ini.WriteBool("PrgFenster", "maximized", true);
+    } else if (!(windowState() & Qt::WindowMinimized)) {
+        ini.WriteInteger("PrgFenster", "left", x());
+        ini.WriteInteger("PrgFenster", "top", y());
+        ini.WriteInteger("PrgFenster", "width", width());
+        ini.WriteInteger("PrgFenster", "height", height());
+        ini.WriteBool("PrgFenster", "maximized", false);
+    }
+
+    const InterfacePage *page = TabItem11;
+    if (page->ComboBox1->currentIndex() >= 0)
+        ini.WriteString("SETTING", "PORT", page->ComboBox1->currentText());
+    ini.WriteString("SETTING", "txtEthernetIPAddress", page->Edit1->text());
+    ini.WriteInteger("SETTING", "txtEthernetPort", page->NumberBox1->value());
+    if (page->RadioButton1->isChecked())
+        ini.WriteString("SETTING", "Protokoll", "TCP");
+    if (page->RadioButton2->isChecked())
+        ini.WriteString("SETTING", "Protokoll", "UDP");
+    for (const char *view : {"MINIMUM", "NORMAL", "EXPERT"}) {
+        if (ComboBox2->currentText().contains(view))
+            ini.WriteString("TOOLSETTING", "View", view);
+    }
+    if (ComboBox3->currentText().contains("DEUTSCH"))
+        ini.WriteString("TOOLSETTING", "Language", "DOKU DEUTSCH");
+    if (ComboBox3->currentText().contains("ENGLISH"))
+        ini.WriteString("TOOLSETTING", "Language", "DOCU ENGLISH");
+
+    ini.WriteString("Pfade", "PfadLetzteBootloaderdatei", FirmwareDir);
+    ini.WriteString("Pfade", "PfadLetzteProjektdatei", ProjectDir);
+    ini.WriteString("Pfade", "PfadLetztePdfDatei", PdfDir);
+    ini.WriteString("Pfade", "PfadLetzteChartDatei", ChartDataDir);
+    ini.WriteBool("Intern", "SeriennrAutomatisch", TabItem18->CheckBox9->isChecked());
+    return ini.UpdateFile();
+}
