@@ -1,7 +1,7 @@
 #include "workbench/main_window.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -96,7 +96,11 @@ void TForm1::BuildTopPanel()
     Panel1->setFixedHeight(57);
     Panel1->setAutoFillBackground(true);
     Panel1->setPalette(QPalette(Qt::white));
-    auto *row = new QHBoxLayout(Panel1);
+    // Two lines, so that everything fits the window's minimum width: each button with its lamp beside it and its
+    // state text below.
+    auto *grid = new QGridLayout(Panel1);
+    grid->setContentsMargins(6, 2, 6, 2);
+    grid->setVerticalSpacing(1);
 
     Image1 = Named(new QLabel(Panel1), "Image1");
     Image1->setCursor(Qt::PointingHandCursor);
@@ -119,17 +123,26 @@ void TForm1::BuildTopPanel()
     Circle17 = Named(new Circle(Panel1), "Circle17");
     Text92 = Named(new QLabel("RUN / PAUSE", Panel1), "Text92");
     Button5 = Named(new QPushButton("CONNECT TO CONTROLLER", Panel1), "Button5");
-    Button5->setMinimumWidth(230);
+    Button5->setMinimumWidth(210);
     Circle12 = Named(new Circle(Panel1), "Circle12");
     Circle12->SetFill(0xFFFF0000);
     Text83 = Named(new QLabel("DISCONNECTED", Panel1), "Text83");
-    Text83->setMinimumWidth(200);
 
-    for (QWidget *control :
-         std::initializer_list<QWidget *>{Image1, ComboBox2, ComboBox3, Text76, Text77, Button46, Circle18, Text94,
-                                          Button8, Circle17, Text92, Button5, Circle12, Text83})
-        row->addWidget(control);
-    row->insertStretch(3);
+    grid->addWidget(Image1, 0, 0, 2, 1);
+    grid->addWidget(ComboBox2, 0, 1);
+    grid->addWidget(ComboBox3, 1, 1);
+    grid->addWidget(Text76, 0, 2);
+    grid->addWidget(Text77, 1, 2);
+    grid->setColumnStretch(3, 1);
+    int column = 4;
+    for (const auto &[button, lamp, state] : {std::tuple<QPushButton *, Circle *, QLabel *>{Button46, Circle18, Text94},
+                                              {Button8, Circle17, Text92},
+                                              {Button5, Circle12, Text83}}) {
+        grid->addWidget(button, 0, column);
+        grid->addWidget(lamp, 0, column + 1);
+        grid->addWidget(state, 1, column, 1, 2);
+        column += 2;
+    }
 }
 
 void TForm1::BuildTabs()
