@@ -56,6 +56,7 @@ InterfacePage::InterfacePage(QWidget *parent)
     grid->addWidget(RadioButton1, 4, 1);
     grid->addWidget(RadioButton2, 4, 2);
     grid->addWidget(Button11, 5, 0, 1, 3);
+    grid->setRowStretch(6, 1);
 
     auto *information = new QFormLayout(InformationGroup);
     Text17 = Named(new QLabel("-", InformationGroup), "Text17");
