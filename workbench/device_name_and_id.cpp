@@ -1,5 +1,6 @@
 #include <QLineEdit>
 
+#include "link/command_value.h"
 #include "link/message_dialog.h"
 #include "workbench/main_window.h"
 #include "workbench/owd_devices_page.h"
@@ -26,13 +27,6 @@ void LimitTyping(QLineEdit *field, int limit, const QString &note)
     Inform(note);
 }
 
-// A name or id filled in from a project file must not carry a line end, which would split the command in two.
-QString WithoutControlCharacters(QString text)
-{
-    text.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
-    return text;
-}
-
 bool DeviceSelected()
 {
     if (Form1->SelectedOwdNo != 0)
@@ -53,7 +47,7 @@ void TForm1::Button53Click()
 {
     if (!DeviceSelected())
         return;
-    const QString name = WithoutControlCharacters(TabItem4->TabItem20->Edit15->text().left(SentNameLength));
+    const QString name = CommandValue(TabItem4->TabItem20->Edit15->text().left(SentNameLength));
     TcpUdpRsClient1Senden(QStringLiteral("set,owd,name,%1,%2").arg(int(SelectedOwdNo)).arg(name), 0);
 }
 
@@ -64,7 +58,7 @@ void TForm1::Edit16KeyUp()
 
 void TForm1::Button55Click()
 {
-    const QString romId = WithoutControlCharacters(TabItem4->TabItem20->Edit16->text().left(RomIdLength));
+    const QString romId = CommandValue(TabItem4->TabItem20->Edit16->text().left(RomIdLength));
     if (!DeviceSelected())
         return;
     if (romId.size() != RomIdLength) {
