@@ -1,16 +1,13 @@
 #include "link/list_file.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include "link/windows1252.h"
 
-QStringList ReadListLines(const QString &path)
+QStringList ListFileLines(const QByteArray &bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
     QString text;
     if (const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(bytes)) {
         QStringDecoder decoder(*marked); // drops the mark itself
@@ -18,9 +15,17 @@ QStringList ReadListLines(const QString &path)
     } else {
         text = fromWindows1252(bytes);
     }
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QStringList lines = text.split(u'\n');
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    QStringList lines = text.split(lineEnd);
     if (!lines.isEmpty() && lines.constLast().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+QStringList ReadListLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return ListFileLines(file.readAll());
 }

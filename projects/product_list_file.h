@@ -1,13 +1,8 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
-#include <QStringList>
 
 // The delivered product catalogue: one product per line, "article;name;panel code;panel value".
-
-// The lines of the file: a byte-order mark selects UTF-8 or UTF-16, otherwise the text is Windows-1252.
-QStringList ProductFileLines(const QByteArray &bytes);
 
 struct ProductLine
 {

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "link/colours.h"
+#include "link/list_file.h"
 #include "link/message_dialog.h"
 #include "link/text_styling.h"
 #include "projects/product_list_file.h"
@@ -62,7 +63,7 @@ void TForm2::LoadProductlist()
             QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()), 1);
         return;
     }
-    QStringList lines = ProductFileLines(file.readAll());
+    QStringList lines = ListFileLines(file.readAll());
     std::stable_sort(lines.begin(), lines.end(), [](const QString &a, const QString &b) {
         return QString::compare(a, b, Qt::CaseInsensitive) < 0;
     });

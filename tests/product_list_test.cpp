@@ -9,7 +9,6 @@
 #include <QTest>
 
 #include "link/message_dialog.h"
-#include "projects/product_list_file.h"
 #include "projects/product_list_window.h"
 #include "test_windows.h"
 #include "workbench/device_panel.h"
@@ -98,6 +97,7 @@ void ProductListTest::encodings_data()
     QTest::newRow("UTF-16 BE with byte-order mark") << Encoded(text, QStringConverter::Utf16BE);
     QTest::newRow("Windows-1252") << QByteArray("11340;Schaltaktor 8-fach f\xFCr Flur;28011;0\r\n");
     QTest::newRow("line feeds only") << QByteArray("11340;Schaltaktor 8-fach f\xFCr Flur;28011;0\n");
+    QTest::newRow("carriage returns only") << QByteArray("11340;Schaltaktor 8-fach f\xFCr Flur;28011;0\r");
 }
 
 void ProductListTest::encodings()
