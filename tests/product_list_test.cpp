@@ -12,6 +12,7 @@
 #include "projects/product_list_window.h"
 #include "test_windows.h"
 #include "workbench/device_panel.h"
+#include "workbench/list_rows.h"
 #include "workbench/main_window.h"
 #include "workbench/owd_devices_page.h"
 #include "workbench/owd_standard_page.h"
@@ -20,14 +21,6 @@
 namespace {
 
 const QString Nothing = "<nothing sent>";
-
-QStringList ListRows()
-{
-    QStringList rows;
-    for (int i = 0; i < Form2->ListBox1->count(); ++i)
-        rows << Form2->ListBox1->item(i)->text();
-    return rows;
-}
 
 QStringList TableRows(int count)
 {
@@ -105,7 +98,7 @@ void ProductListTest::encodings()
     QFETCH(QByteArray, bytes);
     Deliver(bytes);
     Form2->LoadProductlist();
-    QCOMPARE(ListRows(), QStringList{"11340 - Schaltaktor 8-fach für Flur"});
+    QCOMPARE(ListRows(Form2->ListBox1), QStringList{"11340 - Schaltaktor 8-fach für Flur"});
     QCOMPARE(TableRows(2), (QStringList{"11340|28011|0", "||"}));
 }
 
@@ -125,8 +118,9 @@ void ProductListTest::linesToRowsAndTable()
     Form2->LoadProductlist();
 
     // Ordered by line text; blank and four-character lines are dropped.
-    QCOMPARE(ListRows(), (QStringList{"11220 - Temperature sensor", "11221 - ", "11222 - Name only", "11223 - ¤€",
-                                      "11230 - Jalousie „außen“", "123456789012 - Long article"}));
+    QCOMPARE(ListRows(Form2->ListBox1),
+             (QStringList{"11220 - Temperature sensor", "11221 - ", "11222 - Name only", "11223 - ¤€",
+                          "11230 - Jalousie „außen“", "123456789012 - Long article"}));
     // An empty name keeps its place; cells are cut to ten single-byte characters.
     QCOMPARE(TableRows(7), (QStringList{"11220|1|0", "11221|1|0", "11222||", "11223|1|0", "11230|440B6|0",
                                         "1234567890|1234567890|7", "||"}));
@@ -138,12 +132,12 @@ void ProductListTest::loadingTwiceGivesTheSameRows()
 {
     Deliver("11340;Switch;28011;0\r\n11361;Shutter;440B6;0\r\n11400;Analog;102;1000\r\n");
     Form2->LoadProductlist();
-    const QStringList rows = ListRows();
+    const QStringList rows = ListRows(Form2->ListBox1);
     const QStringList table = TableRows(4);
 
     Form2->LoadProductlist();
 
-    QCOMPARE(ListRows(), rows);
+    QCOMPARE(ListRows(Form2->ListBox1), rows);
     QCOMPARE(TableRows(4), table);
     QCOMPARE(Form2->ListBox1->item(0)->font().family(), QString("Arial"));
     QCOMPARE(Form2->ListBox1->item(0)->font().pointSize(), 12);
@@ -157,7 +151,7 @@ void ProductListTest::missingFileKeepsWhatWasLoaded()
 
     Form2->LoadProductlist();
 
-    QCOMPARE(ListRows(), QStringList{"11340 - Switch"});
+    QCOMPARE(ListRows(Form2->ListBox1), QStringList{"11340 - Switch"});
     QCOMPARE(TableRows(1), QStringList{"11340|28011|0"});
     QCOMPARE(Form7->Shown.size(), 1);
     QCOMPARE(Form7->Shown[0].Caption, QString("INFORMATION"));
