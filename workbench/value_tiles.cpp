@@ -54,16 +54,16 @@ void TForm1::FramesAktualisieren(const QString &sensorNo, const QString &value)
     QPointer<TFrame4> &tile = ValueTiles[input];
     if (!tile) {
         tile = new TFrame4(TabItem23->GroupBox39);
+        tile->setObjectName(TileName(input));
         tile->MyCreate();
+        tile->SetReadOutTop(ReadOutTop);
         HighestTileNo = std::max(HighestTileNo, input);
     }
     const int column = input <= 8 ? input - 1 : input - 9;
     const int x = TFrame4::DesignWidth * column + LeftMargin;
     const int y = input <= 8 ? FirstRowTop : SecondRowTop;
-    tile->setObjectName(TileName(input));
     tile->SetScale(TileScaleX, TileScaleY);
     tile->move(qRound(x * TileScaleX), qRound(y * TileScaleY));
-    tile->SetReadOutTop(ReadOutTop);
     tile->show();
 
     if (!value.isEmpty())
