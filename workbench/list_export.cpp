@@ -20,14 +20,6 @@ QString CsvField(const QString &field)
     return u'"' + quoted + u'"';
 }
 
-QString FileNameSafe(QString text)
-{
-    static const QRegularExpression unsafe(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1F\\x7F]"));
-    return text.replace(unsafe, QStringLiteral("_"));
-}
-
-} // namespace
-
 QString CsvLineOfRow(const QString &row)
 {
     static const QRegularExpression blanks(QStringLiteral(" +"));
@@ -36,6 +28,14 @@ QString CsvLineOfRow(const QString &row)
         field = CsvField(field);
     return fields.join(FieldSeparator);
 }
+
+QString FileNameSafe(QString text)
+{
+    static const QRegularExpression unsafe(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1F\\x7F]"));
+    return text.replace(unsafe, QStringLiteral("_"));
+}
+
+} // namespace
 
 QStringList DeviceListExportLines(const QStringList &rows)
 {

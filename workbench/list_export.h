@@ -8,11 +8,8 @@
 // The CSV exports of the device list and the error list: Windows-1252 text, CR LF after every line, no header
 // row; fields separated by ";".
 
-// A list row as one line: every run of blanks separates two fields. A field holding ";", a quote or a line
-// break is quoted, with its quotes doubled.
-QString CsvLineOfRow(const QString &row);
-
-// One line per row; an empty list gives the single line "No devices listed".
+// One line per list row, every run of blanks in the row separating two fields; a field holding ";", a quote or a
+// line break is quoted, with its quotes doubled. An empty list gives the single line "No devices listed".
 QStringList DeviceListExportLines(const QStringList &rows);
 
 // Summary value of the error list: its caption and the text shown beside it.
