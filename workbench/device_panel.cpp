@@ -37,31 +37,16 @@ void ShowStop(const PanelChannel &channel)
     channel.Stop->setEnabled(true);
 }
 
-} // namespace
-
-PanelCode ReadPanelCode(const QString &codeCell, const QString &valueCell)
-{
-    const QString code = codeCell.rightJustified(5, u'0');
-    const auto digit = [&code](int position, int fallback) { return NumberOr(code.mid(position, 1), fallback); };
-    PanelCode panel;
-    panel.Type = code[0];
-    panel.Channels = std::min(digit(1, 0), 8);
-    panel.AnalogOutputs = digit(2, 0);
-    panel.StateValueCode = code.mid(3, 1);
-    panel.StateValueIndex = digit(3, -1);
-    panel.ControlMode = digit(4, 0);
-    panel.PanelValue = NumberOr(valueCell, 0);
-    return panel;
-}
-
-bool ApplyKeyLayout(quint16 articleNo)
+// Lays the panel out for the article when one of the first 99 product rows names it, and takes over its panel
+// state; otherwise nothing changes.
+void ApplyKeyLayout(quint16 articleNo)
 {
     const QString article = QString::number(articleNo);
     const auto &table = Form2->ProductTable;
     const auto row = std::find_if(table.begin(), table.begin() + SearchedProductRows,
                                   [&article](const ProductTableRow &product) { return product.Article == article; });
     if (row == table.begin() + SearchedProductRows)
-        return false;
+        return;
 
     const PanelCode panel = ReadPanelCode(row->PanelCode, row->PanelValue);
     Form1->OwdStateValueCode = panel.StateValueCode;
@@ -105,7 +90,23 @@ bool ApplyKeyLayout(quint16 articleNo)
         page->TrackBar3->setEnabled(true);
         page->Button24->setEnabled(true);
     }
-    return true;
+}
+
+} // namespace
+
+PanelCode ReadPanelCode(const QString &codeCell, const QString &valueCell)
+{
+    const QString code = codeCell.rightJustified(5, u'0');
+    const auto digit = [&code](int position, int fallback) { return NumberOr(code.mid(position, 1), fallback); };
+    PanelCode panel;
+    panel.Type = code[0];
+    panel.Channels = std::min(digit(1, 0), 8);
+    panel.AnalogOutputs = digit(2, 0);
+    panel.StateValueCode = code.mid(3, 1);
+    panel.StateValueIndex = digit(3, -1);
+    panel.ControlMode = digit(4, 0);
+    panel.PanelValue = NumberOr(valueCell, 0);
+    return panel;
 }
 
 void UpdateKeyLeds()

@@ -18,9 +18,5 @@ struct PanelCode
 // A code cell of fewer than five characters is padded on the left with "0".
 PanelCode ReadPanelCode(const QString &codeCell, const QString &valueCell);
 
-// Lays the panel out for the article when one of the first 99 product rows names it, and takes over its panel
-// state; false (and nothing changed) otherwise.
-bool ApplyKeyLayout(quint16 articleNo);
-
 // Colours the channel indicators and writes the shutter status texts from the selected device's values.
 void UpdateKeyLeds();
