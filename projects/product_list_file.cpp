@@ -1,20 +1,12 @@
 #include "projects/product_list_file.h"
 
 #include <QRegularExpression>
-#include <QStringDecoder>
 
 #include "link/windows1252.h"
 
 QStringList ProductFileLines(const QByteArray &bytes)
 {
-    QString text;
-    if (const auto encoding = QStringConverter::encodingForData(bytes)) {
-        QStringDecoder decoder(*encoding); // drops the byte-order mark
-        text = decoder(bytes);
-    } else {
-        text = fromWindows1252(bytes);
-    }
-    QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    QStringList lines = fromMarkedOrWindows1252(bytes).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     // A line end after the last line opens no further line.
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
