@@ -77,9 +77,8 @@ int main(int argc, char **argv)
 
     std::printf("64 KiB image, %d blocks of 128 bytes\n", BlockCount);
     std::printf("%-8s %10s %12s %14s %24s\n", "link", "total s", "blocks/s", "step limit/s", "19200 baud limit/s");
-    const QList<std::pair<BootTransport, const char *>> transports{
-        {BootTransport::Serial, "serial"}, {BootTransport::Tcp, "TCP"}, {BootTransport::Udp, "UDP"}};
-    for (const auto &[transport, name] : transports) {
+    for (const BootTransport transport : BootTransports) {
+        const char *const name = BootTransportName(transport);
         const Measured measured = Transfer(transport, image);
         if (!measured.Complete) {
             std::printf("%-8s transfer failed\n", name);

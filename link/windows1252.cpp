@@ -1,5 +1,6 @@
 #include "windows1252.h"
 
+#include <QStringDecoder>
 #include <array>
 
 namespace {
@@ -36,6 +37,15 @@ QString fromWindows1252(const QByteArray &bytes)
     for (qsizetype i = 0; i < bytes.size(); ++i)
         text[i] = QChar(Decode(uchar(bytes[i])));
     return text;
+}
+
+QString fromMarkedOrWindows1252(const QByteArray &bytes)
+{
+    if (const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(bytes)) {
+        QStringDecoder decoder(*marked);
+        return decoder(bytes);
+    }
+    return fromWindows1252(bytes);
 }
 
 QByteArray toWindows1252(const QString &text)

@@ -9,5 +9,9 @@
 // control characters of the same value, as Windows does, so that they survive a round trip.
 QString fromWindows1252(const QByteArray &bytes);
 
+// A delivered data file's text: a byte-order mark selects its encoding (the mark itself is dropped); without one
+// the bytes are Windows-1252.
+QString fromMarkedOrWindows1252(const QByteArray &bytes);
+
 // Characters that Windows-1252 cannot hold become '?' (one per character, also outside the BMP).
 QByteArray toWindows1252(const QString &text);

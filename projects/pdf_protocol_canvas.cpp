@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr double PageHeight = 842;
 constexpr double LineWidth = 0.1;
 
 const QString DocumentAuthor = QStringLiteral("Ormix-Zuridizoda");

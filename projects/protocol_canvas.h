@@ -12,6 +12,9 @@ class QString;
 class ProtocolCanvas
 {
 public:
+    static constexpr double PageWidth = 595;
+    static constexpr double PageHeight = 842;
+
     virtual ~ProtocolCanvas() = default;
 
     virtual void AddPage() = 0;

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr double PageWidth = 595;
-constexpr double PageHeight = 842;
+constexpr double PageWidth = ProtocolCanvas::PageWidth;
+constexpr double PageHeight = ProtocolCanvas::PageHeight;
 constexpr double SideMargin = 20;
 constexpr double TopMargin = 10;
 constexpr double BottomMargin = 15;

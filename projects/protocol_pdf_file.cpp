@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QImage>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <optional>
 
 #include "link/windows1252.h"
@@ -21,11 +20,7 @@ std::optional<QString> ReadTemplate(const QString &fileName)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
-    if (const auto encoding = QStringConverter::encodingForData(bytes)) {
-        QStringDecoder decoder(*encoding);
-        return QString(decoder(bytes));
-    }
-    return fromWindows1252(bytes);
+    return fromMarkedOrWindows1252(bytes);
 }
 
 } // namespace

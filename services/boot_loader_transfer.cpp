@@ -27,8 +27,8 @@ const QString Complete = QStringLiteral("FIRMWARE COMPLETELY TRANSFERRED");
 const QString Incomplete = QStringLiteral("FIRMWARE NOT COMPLETELY TRANSFERRED");
 const QString InterfaceClosed = QStringLiteral("INTERFACE CLOSED - PLEASE CONNECT TO CONTROLLER");
 
-} // namespace
-
+// The 132-byte block the boot loader takes: 0x01, the sequence byte, 0x0B, 128 data bytes, and the sum of the
+// 131 bytes before it. Data shorter than 128 bytes (the end of the image) is filled up with 0xFF.
 QByteArray BootBlock(quint8 sequence, QByteArrayView data)
 {
     Q_ASSERT(data.size() <= BlockDataSize);
@@ -43,6 +43,8 @@ QByteArray BootBlock(quint8 sequence, QByteArrayView data)
     block.append(char(sum));
     return block;
 }
+
+} // namespace
 
 bool BootloaderTransfer::Start(const QByteArray &image, BootTransport transport, qint64 nowMs)
 {

@@ -12,10 +12,6 @@ enum class BootTransport {
     Udp,    // the first byte of each datagram, at once
 };
 
-// The 132-byte block the boot loader takes: 0x01, the sequence byte, 0x0B, 128 data bytes, and the sum of the
-// 131 bytes before it. Data shorter than 128 bytes (the end of the image) is filled up with 0xFF.
-QByteArray BootBlock(quint8 sequence, QByteArrayView data);
-
 // The firmware transfer to the controller's boot loader: wake-up "{{{" until it answers "{", its NAK as the ready
 // signal, then one block per ACK, resends on NAK, EOT after the last ACK and CAN on cancel.
 //

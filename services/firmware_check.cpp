@@ -2,6 +2,7 @@
 #include <QNetworkReply>
 #include <QUrl>
 
+#include "link/colours.h"
 #include "link/firmware_version.h"
 #include "link/shapes.h"
 #include "workbench/main_window.h"
@@ -11,7 +12,7 @@ namespace {
 void ShowOnline(TForm1 &form, bool online)
 {
     form.Text94->setText(online ? "ONLINE" : "OFFLINE");
-    form.Circle18->SetFill(online ? 0xFF00FF00 : 0xFFC0C0C0);
+    form.Circle18->SetFill(online ? Colours::Green : Colours::Silver);
 }
 
 } // namespace

@@ -12,14 +12,14 @@
 
 namespace {
 
-// Drives a transfer over a real connection the way the main window does: everything the connection receives goes
-// to the transfer, a fine timer steps it, and whatever either returns is written out at once.
+// The fake boot loader served over a transport, and a transfer driven over a real connection to it the way the
+// main window does: everything the connection receives goes to the transfer, a fine timer steps it, and whatever
+// either returns is written out at once. Cues for the boot loader are set before Start.
 class TransferDriver : public QObject
 {
 public:
-    TransferDriver(BootTransport transport, FakeBootLoaderServer &server)
+    explicit TransferDriver(BootTransport transport)
         : Transport(transport)
-        , Server(server)
     {
         Ticker.setTimerType(Qt::PreciseTimer);
         Ticker.setInterval(2);
@@ -27,8 +27,11 @@ public:
         Clock.start();
     }
 
+    // Serves the boot loader and connects to it.
     bool Connect()
     {
+        if (!ServeBootLoader(Server, Transport))
+            return false;
         switch (Transport) {
         case BootTransport::Serial:
             Serial.setPortName(Server.SerialPortPath());
@@ -63,6 +66,8 @@ public:
         return Transfer.Start(image, Transport, Clock.elapsed());
     }
 
+    // First, so that it outlives the connections to it.
+    FakeBootLoaderServer Server;
     BootloaderTransfer Transfer;
 
 private:
@@ -85,26 +90,12 @@ private:
     }
 
     BootTransport Transport;
-    FakeBootLoaderServer &Server;
     QElapsedTimer Clock;
     QTimer Ticker;
     QSerialPort Serial;
     QTcpSocket Tcp;
     QUdpSocket Udp;
 };
-
-bool Serve(FakeBootLoaderServer &server, BootTransport transport)
-{
-    switch (transport) {
-    case BootTransport::Serial:
-        return server.ServeSerial();
-    case BootTransport::Tcp:
-        return server.ServeTcp();
-    case BootTransport::Udp:
-        return server.ServeUdp();
-    }
-    return false;
-}
 
 QByteArray Image(qsizetype size)
 {
@@ -113,8 +104,6 @@ QByteArray Image(qsizetype size)
         image[i] = char(i * 13 + 1);
     return image;
 }
-
-const QList<BootTransport> Transports{BootTransport::Serial, BootTransport::Tcp, BootTransport::Udp};
 
 } // namespace
 
@@ -136,7 +125,7 @@ void BootLoaderTransportTest::transfer_data()
     QTest::addColumn<BootTransport>("transport");
     QTest::addColumn<int>("nakBlock"); // gets two NAKs; 0 none
 
-    for (const BootTransport transport : Transports) {
+    for (const BootTransport transport : BootTransports) {
         QTest::addRow("%s, clean", BootTransportName(transport)) << transport << 0;
         QTest::addRow("%s, NAKs for block 2", BootTransportName(transport)) << transport << 2;
     }
@@ -146,56 +135,54 @@ void BootLoaderTransportTest::transfer()
 {
     QFETCH(BootTransport, transport);
     QFETCH(int, nakBlock);
-    FakeBootLoaderServer server;
-    QVERIFY(Serve(server, transport));
-    if (nakBlock)
-        server.BootLoader.NakBlock(nakBlock, 2);
-    TransferDriver driver(transport, server);
+    TransferDriver driver(transport);
     QVERIFY(driver.Connect());
+    FakeBootLoader &bootLoader = driver.Server.BootLoader;
+    if (nakBlock)
+        bootLoader.NakBlock(nakBlock, 2);
 
     const QByteArray image = Image(300);
     QVERIFY(driver.Start(image));
-    QTRY_COMPARE_WITH_TIMEOUT(server.BootLoader.Eots(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(bootLoader.Eots(), 1, 5000);
 
     QCOMPARE(driver.Transfer.BootStatusText(), QStringLiteral("FIRMWARE COMPLETELY TRANSFERRED"));
     QCOMPARE(driver.Transfer.FwUploadState(), 0);
     QCOMPARE(driver.Transfer.BootNakCount(), nakBlock ? 2 : 0);
-    QCOMPARE(server.BootLoader.Faults(), QStringList());
-    QCOMPARE(server.BootLoader.Transmissions(), nakBlock ? 5 : 3);
-    QCOMPARE(server.BootLoader.Image(), image + QByteArray(3 * 128 - image.size(), char(0xFF)));
-    QCOMPARE(server.BootLoader.Cans(), 0);
+    QCOMPARE(bootLoader.Faults(), QStringList());
+    QCOMPARE(bootLoader.Transmissions(), nakBlock ? 5 : 3);
+    QCOMPARE(bootLoader.Image(), image + QByteArray(3 * 128 - image.size(), char(0xFF)));
+    QCOMPARE(bootLoader.Cans(), 0);
 }
 
 void BootLoaderTransportTest::cancelDuringWakeUp_data()
 {
     QTest::addColumn<BootTransport>("transport");
 
-    for (const BootTransport transport : Transports)
+    for (const BootTransport transport : BootTransports)
         QTest::addRow("%s", BootTransportName(transport)) << transport;
 }
 
 void BootLoaderTransportTest::cancelDuringWakeUp()
 {
     QFETCH(BootTransport, transport);
-    FakeBootLoaderServer server;
-    QVERIFY(Serve(server, transport));
-    server.BootLoader.StaySilentFrom(0);
-    TransferDriver driver(transport, server);
+    TransferDriver driver(transport);
     QVERIFY(driver.Connect());
+    FakeBootLoader &bootLoader = driver.Server.BootLoader;
+    bootLoader.StaySilentFrom(0);
 
     QVERIFY(driver.Start(Image(300)));
-    QTRY_VERIFY_WITH_TIMEOUT(server.BootLoader.WakeUps() >= 6, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(bootLoader.WakeUps() >= 6, 3000);
     driver.Transfer.Cancel();
-    QTRY_COMPARE_WITH_TIMEOUT(server.BootLoader.Cans(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(bootLoader.Cans(), 1, 3000);
 
     QVERIFY(!driver.Transfer.Running());
     QCOMPARE(driver.Transfer.BootStatusText(), QStringLiteral("NO RESPONSE FROM CONTROLLER"));
-    const int wakeUps = server.BootLoader.WakeUps();
+    const int wakeUps = bootLoader.WakeUps();
     QTest::qWait(100);
-    QCOMPARE(server.BootLoader.WakeUps(), wakeUps);
+    QCOMPARE(bootLoader.WakeUps(), wakeUps);
     QCOMPARE(wakeUps % 3, 0);
-    QCOMPARE(server.BootLoader.Cans(), 1);
-    QCOMPARE(server.BootLoader.Faults(), QStringList());
+    QCOMPARE(bootLoader.Cans(), 1);
+    QCOMPARE(bootLoader.Faults(), QStringList());
 }
 
 void BootLoaderTransportTest::connectionClosed_data()
@@ -210,17 +197,16 @@ void BootLoaderTransportTest::connectionClosed_data()
 void BootLoaderTransportTest::connectionClosed()
 {
     QFETCH(BootTransport, transport);
-    FakeBootLoaderServer server;
-    QVERIFY(Serve(server, transport));
-    server.BootLoader.CloseAtBlock(2);
-    TransferDriver driver(transport, server);
+    TransferDriver driver(transport);
     QVERIFY(driver.Connect());
+    FakeBootLoader &bootLoader = driver.Server.BootLoader;
+    bootLoader.CloseAtBlock(2);
 
     QVERIFY(driver.Start(Image(300)));
     QTRY_COMPARE_WITH_TIMEOUT(driver.Transfer.BootStatusText(),
                               QStringLiteral("INTERFACE CLOSED - PLEASE CONNECT TO CONTROLLER"), 3000);
     QCOMPARE(driver.Transfer.FwUploadState(), 0);
-    QCOMPARE(server.BootLoader.Image(), Image(128));
+    QCOMPARE(bootLoader.Image(), Image(128));
 }
 
 QTEST_GUILESS_MAIN(BootLoaderTransportTest)

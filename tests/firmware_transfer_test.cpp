@@ -105,8 +105,6 @@ public:
     QStringList FaultsBeforeStart;
 };
 
-const QList<BootTransport> Transports{BootTransport::Serial, BootTransport::Tcp, BootTransport::Udp};
-
 } // namespace
 
 class FirmwareTransferTest : public QObject
@@ -127,7 +125,7 @@ void FirmwareTransferTest::transfer_data()
     QTest::addColumn<BootTransport>("transport");
     QTest::addColumn<int>("naks"); // for block 2
 
-    for (const BootTransport transport : Transports) {
+    for (const BootTransport transport : BootTransports) {
         QTest::addRow("%s, clean", BootTransportName(transport)) << transport << 0;
         QTest::addRow("%s, NAKs", BootTransportName(transport)) << transport << 2;
     }
@@ -176,7 +174,7 @@ void FirmwareTransferTest::transfer()
 void FirmwareTransferTest::cancelAndRefusals_data()
 {
     QTest::addColumn<BootTransport>("transport");
-    for (const BootTransport transport : Transports)
+    for (const BootTransport transport : BootTransports)
         QTest::addRow("%s", BootTransportName(transport)) << transport;
 }
 
@@ -231,7 +229,7 @@ void FirmwareTransferTest::cancelAndRefusals()
 void FirmwareTransferTest::interfaceLost_data()
 {
     QTest::addColumn<BootTransport>("transport");
-    for (const BootTransport transport : Transports)
+    for (const BootTransport transport : BootTransports)
         QTest::addRow("%s", BootTransportName(transport)) << transport;
 }
 

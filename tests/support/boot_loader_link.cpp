@@ -8,26 +8,31 @@
 #include "workbench/main_window.h"
 #include "workbench/windows.h"
 
-bool ConnectToBootLoader(FakeBootLoaderServer &server, BootTransport transport)
+bool ServeBootLoader(FakeBootLoaderServer &server, BootTransport transport)
 {
-    InterfacePage *page = Form1->TabItem11;
     switch (transport) {
     case BootTransport::Serial:
-        if (!server.ServeSerial())
-            return false;
-        Form1->SelectedInterface = server.SerialPortPath();
-        break;
+        return server.ServeSerial();
     case BootTransport::Tcp:
-    case BootTransport::Udp: {
-        const bool tcp = transport == BootTransport::Tcp;
-        if (!(tcp ? server.ServeTcp() : server.ServeUdp()))
-            return false;
+        return server.ServeTcp();
+    case BootTransport::Udp:
+        return server.ServeUdp();
+    }
+    return false;
+}
+
+bool ConnectToBootLoader(FakeBootLoaderServer &server, BootTransport transport)
+{
+    if (!ServeBootLoader(server, transport))
+        return false;
+    if (transport == BootTransport::Serial) {
+        Form1->SelectedInterface = server.SerialPortPath();
+    } else {
+        InterfacePage *page = Form1->TabItem11;
         Form1->SelectedInterface = "ETHERNET";
         page->Edit1->setText(FakeBootLoaderServer::Address().toString());
         page->NumberBox1->setValue(server.Port());
-        (tcp ? page->RadioButton1 : page->RadioButton2)->setChecked(true);
-        break;
-    }
+        (transport == BootTransport::Tcp ? page->RadioButton1 : page->RadioButton2)->setChecked(true);
     }
     Form1->Button5Click();
     return Form1->ComConnected == 1 || Form1->NetConnected == 1;
