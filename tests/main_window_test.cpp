@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -15,6 +16,7 @@
 #include "link/text_styling.h"
 #include "projects/factory_page.h"
 #include "projects/project_expert_restore_page.h"
+#include "projects/product_list_window.h"
 #include "projects/project_restore_page.h"
 #include "recording/chart_window.h"
 #include "services/documentation_viewer_windows.h"
@@ -147,6 +149,16 @@ private slots:
         QCOMPARE(Form1->PreviousMainTab, doku);
         QCOMPARE(Form1->ChartOpenDelay, 2);
         QVERIFY(Form12->isVisible());
+    }
+
+    void firstVisitOfDevicePage_readsTheProductCatalogueOnce()
+    {
+        Form1->TabControl1->setCurrentWidget(Form1->TabItem5);
+        QVERIFY(Form2->ListBox1->count() > 0);
+        Form2->ListBox1->clear();
+        Form1->TabControl1->setCurrentIndex(0);
+        Form1->TabControl1->setCurrentWidget(Form1->TabItem5);
+        QCOMPARE(Form2->ListBox1->count(), 0);
     }
 
     void leavingDoku_closesItsViewerButKeepsItLoaded()

@@ -74,6 +74,7 @@ public:
     void FocusMove();
 
     // ---- page activations
+    quint8 ProductListLoaded = 0; // the catalogue is read once per run, on the first visit of 1-WIRE/OWD
     void MyTabItem2Click();
     void MyTabItem3Click();
     void MyTabItem5Click();
