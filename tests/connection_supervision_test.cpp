@@ -433,7 +433,11 @@ private slots:
         Form1->SelectedOwdNo = missing == "device" ? 0 : 7;
         Form1->SensorFinderActive = missing == "finder" ? 0 : 1;
         Form1->ConnectionShown = missing == "connection" ? 0 : 1;
-        Form1->TabControl1->setCurrentWidget(missing == "main tab" ? Form1->TabItem8 : Form1->TabItem5);
+        {
+            // Only what is shown matters here; the page's activation (which reselects the device) is not under test.
+            const QSignalBlocker blocker(Form1->TabControl1);
+            Form1->TabControl1->setCurrentWidget(missing == "main tab" ? Form1->TabItem8 : Form1->TabItem5);
+        }
         Form1->FinderProbeTick = 0;
 
         QList<int> probed;
