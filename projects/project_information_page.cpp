@@ -7,6 +7,18 @@
 
 #include "workbench/named_controls.h"
 
+namespace {
+
+// A mirror of a value shown elsewhere, in its captioned row of a group's form; unset until the value comes.
+QLabel *AddMirror(QFormLayout *form, const char *caption, const char *name, const char *unset)
+{
+    QLabel *text = Named(new QLabel(unset, form->parentWidget()), name);
+    form->addRow(caption, text);
+    return text;
+}
+
+} // namespace
+
 ProjectInformationPage::ProjectInformationPage(QWidget *parent)
     : Page("RESTOREINFORMATION", parent)
 {
@@ -16,16 +28,10 @@ ProjectInformationPage::ProjectInformationPage(QWidget *parent)
     ControllerInformationGroup = AddGroup("CONTROLLER INFORMATION", 1, 1);
 
     auto *communication = new QFormLayout(ControllerCommunicationGroup);
-    const auto mirror = [&](const char *name, const char *caption) {
-        auto *text = new QLabel("---", ControllerCommunicationGroup);
-        text->setObjectName(name);
-        communication->addRow(caption, text);
-        return text;
-    };
-    Text240 = mirror("Text240", "TYPE:");
-    Text238 = mirror("Text238", "IP-ADRESS:");
-    Text237 = mirror("Text237", "PORT:");
-    Text242 = mirror("Text242", "PROTOKOLL:");
+    Text240 = AddMirror(communication, "TYPE:", "Text240", "---");
+    Text238 = AddMirror(communication, "IP-ADRESS:", "Text238", "---");
+    Text237 = AddMirror(communication, "PORT:", "Text237", "---");
+    Text242 = AddMirror(communication, "PROTOKOLL:", "Text242", "---");
     BuildControllerInformationGroup();
 }
 
@@ -33,11 +39,7 @@ void ProjectInformationPage::BuildControllerInformationGroup()
 {
     QGroupBox *group = ControllerInformationGroup;
     auto *form = new QFormLayout(group);
-    const auto mirror = [group, form](const char *caption, const char *name) {
-        auto *text = Named(new QLabel("-", group), name);
-        form->addRow(caption, text);
-        return text;
-    };
+    const auto mirror = [form](const char *caption, const char *name) { return AddMirror(form, caption, name, "-"); };
     form->addRow(new QLabel("CONTR.:", group));
     Text247 = mirror("ARTICLE NO: ", "Text247");
     Text248 = mirror("SERIAL NO: ", "Text248");

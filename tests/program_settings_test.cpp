@@ -30,6 +30,7 @@
 #include "recording/storage_folder_dialog.h"
 #include "test_windows.h"
 #include "workbench/data_debug_page.h"
+#include "workbench/editor_items.h"
 #include "workbench/home_page.h"
 #include "workbench/main_window.h"
 #include "workbench/settings_read_rules.h"
@@ -53,14 +54,6 @@ QByteArray ReadBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList Items(const QComboBox *combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items.append(combo->itemText(i));
-    return items;
 }
 
 const BackgroundFill *Fill(const QWidget *window, const char *name)
@@ -207,7 +200,7 @@ private slots:
         QCOMPARE(Form1->PdfDir, QString("/pdf/"));
         QVERIFY(!Form1->TabItem18->CheckBox9->isChecked());
         QCOMPARE(Form1->ExtraSerialPorts, (QStringList{"/tmp/velantor-a", "/tmp/velantor-b"}));
-        QVERIFY(Items(Form1->TabItem11->ComboBox1).contains("/tmp/velantor-b"));
+        QVERIFY(ComboItems(Form1->TabItem11->ComboBox1).contains("/tmp/velantor-b"));
     }
 
     void colourText_data()
@@ -393,8 +386,8 @@ private slots:
         const QStringList articles =
             listFile ? QStringList{"1300 Lite"} : QStringList{"1100 Basic", "1200 Pro", "1500 Max"};
         const QStringList versions = listFile ? QStringList{"C"} : QStringList{"A", "B", "E"};
-        QCOMPARE(Items(Form1->TabItem18->ComboBox4), articles);
-        QCOMPARE(Items(Form1->TabItem18->ComboBox5), versions);
+        QCOMPARE(ComboItems(Form1->TabItem18->ComboBox4), articles);
+        QCOMPARE(ComboItems(Form1->TabItem18->ComboBox5), versions);
         const QSettings registry(QSettings::NativeFormat, QSettings::UserScope, "Ormix", "Velantor");
         QCOMPARE(registry.value("Exepfad").toString(), Form1->ProgramDir + "velantor");
     }
@@ -448,7 +441,7 @@ private slots:
         QCOMPARE(Form1->windowTitle(), caption);
         QVERIFY(!Form1->TabItem1->Image4->isHidden());
         QCOMPARE(Form1->FirmwareCheckUrl, QString());
-        QCOMPARE(Items(Form1->TabItem8->ComboEdit15), QStringList{"-"});
+        QCOMPARE(ComboItems(Form1->TabItem8->ComboEdit15), QStringList{"-"});
         QCOMPARE(Form1->TabItem1->Text14->text(), "VELANTOR VERSION: " + Form1->GetVersion());
     }
 
@@ -474,7 +467,7 @@ private slots:
         list.write("get,sys,info [information]\r\nset,sys,run,1 (start)\r\nset,owd,name,\r\n");
         list.close();
         Start();
-        QCOMPARE(Items(Form1->TabItem8->ComboEdit15),
+        QCOMPARE(ComboItems(Form1->TabItem8->ComboEdit15),
                  (QStringList{"get,sys,info [information]", "set,sys,run,1 (start)", "set,owd,name,"}));
         QCOMPARE(Form1->TabItem8->ComboEdit15->currentText(), QString("-"));
     }
@@ -512,7 +505,7 @@ private slots:
         QVERIFY(!Form1->Image1->pixmap().isNull());
         QVERIFY(!Form1->TabItem1->Image2->pixmap().isNull());
         const QRegularExpression entry(R"(^(get|set|Set),(sys|owb|owd),[A-Za-z0-9,]+( [\[(].*)?$)");
-        const QStringList commands = Items(Form1->TabItem8->ComboEdit15);
+        const QStringList commands = ComboItems(Form1->TabItem8->ComboEdit15);
         QVERIFY(commands.size() > 20);
         for (const QString &command : commands)
             QVERIFY2(entry.match(command).hasMatch(), qPrintable(command));

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "control_text.h"
 #include "link/control_state.h"
 #include "link/message_dialog.h"
 #include "link/shapes.h"
@@ -30,14 +31,6 @@ QWidget *Control(const QString &name)
     if (!control)
         qFatal("no control %s", qPrintable(name));
     return control;
-}
-
-QString TextOf(const QString &name)
-{
-    QWidget *control = Control(name);
-    if (auto *combo = qobject_cast<QComboBox *>(control))
-        return combo->currentText();
-    return qobject_cast<QLineEdit *>(control)->text();
 }
 
 // As the user or a project restore leaves an edited value: its text in red.
@@ -247,7 +240,7 @@ private slots:
         QCOMPARE(Tag(Form1->TabItem14->Button87), 0);
 
         // The reload emptied the editors; the controller's answer fills them with what was written.
-        QVERIFY(Link->TickUntil([] { return TextOf("ComboEdit7") == u"120"; }));
+        QVERIFY(Link->TickUntil([] { return ShownText("ComboEdit7") == u"120"; }));
         QCOMPARE(Simulated->Settings.Saves, 1);
         QCOMPARE(TextColor(Control("ComboEdit7")), Black);
     }
@@ -295,12 +288,12 @@ private slots:
         Connect();
         QTest::keyClicks(Control("ComboEdit2"), "6");
         Form1->Button18Click();
-        QCOMPARE(TextOf("ComboEdit2"), QString());
+        QCOMPARE(ShownText("ComboEdit2"), QString());
 
         Form1->SettingsWriteStep();
         QTest::keyClicks(Control("ComboEdit4"), "7"); // typed while the run goes on, before its step
         QCOMPARE(WithoutTicks(RunWrite()), QStringList{"set,sys,run,1"});
-        QCOMPARE(TextOf("ComboEdit4"), QString());
+        QCOMPARE(ShownText("ComboEdit4"), QString());
 
         QTest::keyClicks(Control("ComboEdit20"), "30");
         Form1->Button103Click();
@@ -363,7 +356,7 @@ private slots:
         QCOMPARE(Form1->LastSentCommand, QString());
         QCOMPARE(Tag(page->Button17), 0);
         for (const QString &name : {"ComboEdit7", "Edit17"}) {
-            QCOMPARE(TextOf(name), QString());
+            QCOMPARE(ShownText(name), QString());
             QCOMPARE(TextColor(Control(name)), Black);
         }
         Form1->Button17Click();
@@ -384,12 +377,12 @@ private slots:
 
         QTest::mouseClick(Form1->TabItem13->Button17, Qt::LeftButton);
         QTest::mouseClick(Form1->TabItem19->Button102, Qt::LeftButton);
-        QVERIFY(Link->TickUntil([] { return TextOf("Edit17") == u"3,1,20" && TextOf("ComboEdit20") == u"150"; }));
+        QVERIFY(Link->TickUntil([] { return ShownText("Edit17") == u"3,1,20" && ShownText("ComboEdit20") == u"150"; }));
         const QStringList expected{"ComboEdit1=OFF", "ComboEdit7=120", "ComboEdit13=2", "ComboEdit27=ON",
                                    "ComboEdit2=120"};
         for (const QString &pair : expected) {
             const QString name = pair.section(u'=', 0, 0);
-            QCOMPARE(name + "=" + TextOf(name), pair);
+            QCOMPARE(name + "=" + ShownText(name), pair);
             QCOMPARE(TextColor(Control(name)), Black);
         }
     }

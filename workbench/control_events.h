@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <functional>
 
 class QComboBox;
@@ -8,6 +9,9 @@ class QComboBox;
 // Handlers for events that the Qt controls do not signal. Each handler lives as long as its control. For a combo
 // edit the events of its line edit count as the combo's: whichever of the two has the focus reports a key once.
 
+// Every event of the given type that control receives, before the control itself; returning true keeps the event
+// from the control.
+void OnEvent(QObject *control, QEvent::Type type, std::function<bool(QEvent *event)> handler);
 // Every key release, with the Qt key code.
 void OnKeyRelease(QWidget *control, std::function<void(int key)> handler);
 // A mouse press, before the control itself reacts to it.

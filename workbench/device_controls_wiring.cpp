@@ -11,7 +11,6 @@
 #include "projects/project_expert_restore_page.h"
 #include "workbench/analog_io_page.h"
 #include "workbench/control_events.h"
-#include "workbench/event_hook.h"
 #include "workbench/main_window.h"
 #include "workbench/owd_devices_page.h"
 #include "workbench/owd_standard_page.h"

@@ -22,3 +22,11 @@ void SetEditorItems(QComboBox *editor, const QStringList &items)
     editor->setCurrentIndex(-1);
     editor->setEditText(QString());
 }
+
+QStringList ComboItems(const QComboBox *combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items.append(combo->itemText(i));
+    return items;
+}

@@ -14,3 +14,6 @@ class QComboBox;
 
 // Fills the list and leaves the editor empty: an editor shows no value until the controller reports one.
 void SetEditorItems(QComboBox *editor, const QStringList &items);
+
+// The texts of the items a combo box's list holds, in their order.
+QStringList ComboItems(const QComboBox *combo);

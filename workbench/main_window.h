@@ -150,10 +150,6 @@ public:
     // ---- reply parser
     void BefehlAuswerten(const QString &line);
 
-    // ---- device list and settings buttons
-    void Button17Click();
-    void Button20Click();
-
     // ---- analog-input value tiles
     void AlleFramesLoeschen();
     void FramesAktualisieren(const QString &sensorNo, const QString &value);
@@ -188,6 +184,7 @@ public:
     void SettingsEditorClosePopup(QComboBox *editor);
     // Runs the pending range re-checks at once, of one editor or (nullptr) of all.
     void SettingsRangeCheckNow(const QWidget *editor = nullptr);
+    void Button17Click();  // LOAD FROM CONTROLLER
     void Button18Click();  // TRANSMIT TO CONTROLLER
     void Button19Click();  // SAVE PERMANENT (also Button124)
     void Button102Click(); // sensor finder: LOAD FROM CONTROLLER
@@ -229,6 +226,7 @@ public:
     // ---- device list, statistics, print and exports
     // Connects the controls of the device pages, the panel and the value tiles to their handlers.
     void ConnectDeviceControls();
+    void Button20Click();
     void Button110Click();
     void Button21Click();
     void Button109Click();
@@ -398,11 +396,8 @@ public:
 
     // ---- main-window state
     int PreviousMainTab = 0;
-    int LastWindowHeight = 0;
-    int LastWindowWidth = 0;
     int ChartOpenDelay = 0;
     quint8 FwUploadState = 0;
-    qint64 PdfReaderPid = 0;
     quint8 ParaViewerLoaded = 0;
     quint8 DokuViewerLoaded = 0;
     quint8 HelpViewerLoaded = 0;

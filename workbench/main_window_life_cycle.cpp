@@ -19,7 +19,6 @@
 #include "services/documentation_viewer_windows.h"
 #include "services/doku_page.h"
 #include "services/help_support_page.h"
-#include "services/process_helpers_window.h"
 #include "workbench/data_debug_page.h"
 #include "workbench/focus_window.h"
 #include "workbench/main_window.h"
@@ -113,8 +112,6 @@ void TForm1::FormCloseQuery(bool &canClose)
 
 void TForm1::FormClose()
 {
-    if (PdfReaderPid != 0)
-        Form4->KillProcess(PdfReaderPid);
     if (TabItem11->RadioButton1->isChecked())
         TcpDisconnect();
 }
@@ -141,8 +138,6 @@ void TForm1::resizeEvent(QResizeEvent *event)
 
 void TForm1::FormResize()
 {
-    LastWindowHeight = height();
-    LastWindowWidth = width();
     PlaceViewers();
 }
 

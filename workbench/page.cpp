@@ -1,9 +1,13 @@
 #include "workbench/page.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 
 #include "link/shapes.h"
+#include "workbench/editor_items.h"
+#include "workbench/named_controls.h"
 
 Page::Page(const char *objectName, QWidget *parent)
     : QWidget(parent)
@@ -26,4 +30,15 @@ Rectangle *Page::AddViewerArea(const char *objectName, int row, int column, int 
     area->setMinimumSize(200, 200);
     Grid->addWidget(area, row, column, rowSpan, columnSpan);
     return area;
+}
+
+QComboBox *Page::AddCaptionedEditor(QGridLayout *grid, int row, const char *caption, const char *name,
+                                    const QStringList &items)
+{
+    QWidget *group = grid->parentWidget();
+    QComboBox *editor = NamedComboEdit(group, name);
+    SetEditorItems(editor, items);
+    grid->addWidget(new QLabel(caption, group), row, 0);
+    grid->addWidget(editor, row, 1);
+    return editor;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
+class QComboBox;
 class QGridLayout;
 class QGroupBox;
 class Rectangle;
@@ -16,6 +18,10 @@ protected:
     QGroupBox *AddGroup(const QString &title, int row, int column, int rowSpan = 1, int columnSpan = 1);
     // A placeholder area over which a viewer window is laid.
     Rectangle *AddViewerArea(const char *objectName, int row, int column, int rowSpan = 1, int columnSpan = 1);
+    // A settings editor in a row of a group's grid: its caption in column 0, the combo edit offering items in
+    // column 1, empty until the controller reports a value.
+    static QComboBox *AddCaptionedEditor(QGridLayout *grid, int row, const char *caption, const char *name,
+                                         const QStringList &items = {});
 
     QGridLayout *Grid;
 };

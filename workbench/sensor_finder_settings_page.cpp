@@ -26,9 +26,10 @@ SensorFinderSettingsPage::SensorFinderSettingsPage(QWidget *parent)
         const char *caption;
         QComboBox **editor;
         const char *name;
+        QStringList items = {}; // none for a reserved setting
     } editors[] = {{"RESERVED:", &ComboEdit21, "ComboEdit21"},
-                   {"CYCLE DURATION [60-250]:", &ComboEdit20, "ComboEdit20"},
-                   {"LED ON[1] OR FLASHING [0]:", &ComboEdit19, "ComboEdit19"},
+                   {"CYCLE DURATION [60-250]:", &ComboEdit20, "ComboEdit20", NumberItems(60, 250, 10)},
+                   {"LED ON[1] OR FLASHING [0]:", &ComboEdit19, "ComboEdit19", NumberItems(0, 1)},
                    {"RESERVED:", &ComboEdit18, "ComboEdit18"},
                    {"RESERVED:", &ComboEdit22, "ComboEdit22"},
                    {"RESERVED:", &ComboEdit26, "ComboEdit26"},
@@ -37,15 +38,10 @@ SensorFinderSettingsPage::SensorFinderSettingsPage(QWidget *parent)
     int row = 0;
     Button102 = Named(new QPushButton("LOAD FROM CONTROLLER", group), "Button102");
     settings->addWidget(Button102, row++, 0, 1, 2);
-    for (const auto &[caption, editor, name] : editors) {
-        *editor = NamedComboEdit(group, name);
-        settings->addWidget(new QLabel(caption, group), row, 0);
-        settings->addWidget(*editor, row++, 1);
-    }
+    for (const auto &[caption, editor, name, items] : editors)
+        *editor = AddCaptionedEditor(settings, row++, caption, name, items);
     for (QComboBox *reserved : {ComboEdit21, ComboEdit18, ComboEdit22, ComboEdit26, ComboEdit25, ComboEdit24})
         reserved->setEnabled(false);
-    SetEditorItems(ComboEdit20, NumberItems(60, 250, 10));
-    SetEditorItems(ComboEdit19, NumberItems(0, 1));
 
     auto *changedNote = new QLabel("* Changed values are shown in red.", group);
     SetTextColor(changedNote, Colours::Red);
@@ -53,8 +49,7 @@ SensorFinderSettingsPage::SensorFinderSettingsPage(QWidget *parent)
     Button103 = Named(new QPushButton("TRANSMIT TO CONTROLLER", group), "Button103");
     settings->addWidget(Button103, row++, 0, 1, 2);
 
-    ProgressBar5 = new QProgressBar(group);
-    ProgressBar5->setObjectName("ProgressBar5");
+    ProgressBar5 = Named(new QProgressBar(group), "ProgressBar5");
     ProgressBar5->setMaximum(5);
     settings->addWidget(ProgressBar5, row, 0, 1, 2);
 }

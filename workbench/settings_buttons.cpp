@@ -27,6 +27,20 @@ bool ConnectedForTransmit(const TForm1 &form)
     return false;
 }
 
+// A write run starts at its first state with its bar shown empty; a press during a run is ignored, as a restart
+// would send the bus stop again in the middle of the run. False when nothing was started.
+bool StartWriteRun(TForm1 &form, int firstState, QProgressBar *bar)
+{
+    form.FocusMove();
+    if (form.SettingsWriteState != 0 || !ConnectedForTransmit(form))
+        return false;
+    form.SettingsRangeCheckNow();
+    form.SettingsWriteState = firstState;
+    bar->setValue(0);
+    SetOpacity(bar, 1);
+    return true;
+}
+
 } // namespace
 
 // "LOAD FROM CONTROLLER": with Tag 1 it only empties the settings editors (a new link, nothing asked yet).
@@ -44,18 +58,12 @@ void TForm1::Button17Click()
         EmptyEditor(editor);
 }
 
-// "TRANSMIT TO CONTROLLER": starts the write of the edited settings; a press during a write is ignored, as a
-// restart would send the bus stop again in the middle of the run.
+// "TRANSMIT TO CONTROLLER": starts the write of the edited settings.
 void TForm1::Button18Click()
 {
-    FocusMove();
-    if (SettingsWriteState != 0 || !ConnectedForTransmit(*this))
-        return;
-    SettingsRangeCheckNow();
     SettingsMainPage *page = TabItem13;
-    SettingsWriteState = 1;
-    page->ProgressBar1->setValue(0);
-    SetOpacity(page->ProgressBar1, 1);
+    if (!StartWriteRun(*this, 1, page->ProgressBar1))
+        return;
     for (QWidget *button : std::initializer_list<QWidget *>{page->Button17, page->Button19, TabItem15->Button16})
         button->setVisible(false);
     SetOpacity(page->Rectangle40, 0);
@@ -79,15 +87,9 @@ void TForm1::Button102Click()
 
 void TForm1::Button103Click()
 {
-    FocusMove();
-    if (SettingsWriteState != 0 || !ConnectedForTransmit(*this))
-        return;
-    SettingsRangeCheckNow();
     SensorFinderSettingsPage *page = TabItem19;
-    SettingsWriteState = 100;
-    page->ProgressBar5->setValue(0);
-    SetOpacity(page->ProgressBar5, 1);
-    page->Button102->setVisible(false);
+    if (StartWriteRun(*this, 100, page->ProgressBar5))
+        page->Button102->setVisible(false);
 }
 
 void TForm1::Button16Click()

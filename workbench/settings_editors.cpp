@@ -4,6 +4,7 @@
 #include "link/control_state.h"
 #include "workbench/control_events.h"
 #include "workbench/digital_io_page.h"
+#include "workbench/editor_items.h"
 #include "workbench/editor_state.h"
 #include "workbench/general_reset_page.h"
 #include "workbench/main_window.h"
@@ -61,21 +62,13 @@ std::vector<CheckedEditor> CheckedEditors(const TForm1 &form)
     };
 }
 
-QStringList Items(const QComboBox *editor)
-{
-    QStringList items;
-    for (int i = 0; i < editor->count(); ++i)
-        items.append(editor->itemText(i));
-    return items;
-}
-
 } // namespace
 
 void TForm1::SettingsEditorKeyUp(QComboBox *editor, const EditorRule &rule, int key)
 {
     if (MarksEdited(rule.Kind) && KeyLeavesEditorAlone(key))
         return;
-    const QString checked = CheckedText(rule, editor->currentText(), Items(editor));
+    const QString checked = CheckedText(rule, editor->currentText(), ComboItems(editor));
     if (checked != editor->currentText())
         editor->setEditText(checked);
     if (StartsRecheck(rule.Kind))

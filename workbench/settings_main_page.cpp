@@ -17,8 +17,7 @@
 SettingsMainPage::SettingsMainPage(QWidget *parent)
     : Page("TabItem13", parent)
 {
-    GroupBox4 = AddGroup("CONTROLLER SETTINGS", 0, 0);
-    GroupBox4->setObjectName("GroupBox4");
+    GroupBox4 = Named(AddGroup("CONTROLLER SETTINGS", 0, 0), "GroupBox4");
     Rectangle8 = AddViewerArea("Rectangle8", 0, 1);
 
     auto *settings = new QGridLayout(GroupBox4);
@@ -49,12 +48,8 @@ SettingsMainPage::SettingsMainPage(QWidget *parent)
     int row = 0;
     Button17 = Named(new QPushButton("LOAD FROM CONTROLLER", GroupBox4), "Button17");
     settings->addWidget(Button17, row++, 0, 1, 3);
-    for (const auto &[caption, editor, name, items] : editors) {
-        *editor = NamedComboEdit(GroupBox4, name);
-        SetEditorItems(*editor, items);
-        settings->addWidget(new QLabel(caption, GroupBox4), row, 0);
-        settings->addWidget(*editor, row++, 1);
-    }
+    for (const auto &[caption, editor, name, items] : editors)
+        *editor = AddCaptionedEditor(settings, row++, caption, name, items);
     Edit17 = Named(new QLineEdit(GroupBox4), "Edit17");
     Edit17->setReadOnly(true);
     Button90 = Named(new QPushButton("EDIT", GroupBox4), "Button90");
@@ -68,13 +63,11 @@ SettingsMainPage::SettingsMainPage(QWidget *parent)
     Button18 = Named(new QPushButton("TRANSMIT TO CONTROLLER", GroupBox4), "Button18");
     settings->addWidget(Button18, row++, 0, 1, 3);
 
-    ProgressBar1 = new QProgressBar(GroupBox4);
-    ProgressBar1->setObjectName("ProgressBar1");
+    ProgressBar1 = Named(new QProgressBar(GroupBox4), "ProgressBar1");
     ProgressBar1->setMaximum(34);
     settings->addWidget(ProgressBar1, row++, 0, 1, 3);
     // The marker lies behind SAVE PERMANENT and shows around it.
-    Rectangle40 = new Rectangle(GroupBox4);
-    Rectangle40->setObjectName("Rectangle40");
+    Rectangle40 = Named(new Rectangle(GroupBox4), "Rectangle40");
     Rectangle40->SetFill(0xFFFF4500);
     Button19 = Named(new QPushButton("SAVE PERMANENT", GroupBox4), "Button19");
     settings->addWidget(Rectangle40, row, 0, 1, 3);

@@ -1,6 +1,7 @@
 #include <QComboBox>
 
 #include "link/control_state.h"
+#include "link/countdown.h"
 #include "workbench/main_window.h"
 #include "workbench/sensor_finder_settings_page.h"
 #include "workbench/settings_editor_checks.h"
@@ -44,11 +45,7 @@ void Recheck(const RangeRecheck &recheck)
 void TForm1::SettingsRangeCheckStep()
 {
     for (const RangeRecheck &recheck : RangeRechecks(*this)) {
-        const int countdown = Tag(recheck.Editor);
-        if (countdown <= 0)
-            continue;
-        SetTag(recheck.Editor, countdown - 1);
-        if (countdown == 1)
+        if (CountDownTag(recheck.Editor))
             Recheck(recheck);
     }
 }

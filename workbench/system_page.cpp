@@ -129,11 +129,8 @@ void SystemPage::BuildAlarmGroup()
                   {"HUMIDITY MAX:", &ComboEdit30, "ComboEdit30", NumberItems(50, 90, 2), &Button121, "Button121"},
                   {"DEWPOINT MAX (DIF.):", &ComboEdit31, "ComboEdit31", NumberItems(2, 10), &Button122, "Button122"}};
     for (const auto &[caption, editor, editorName, items, button, buttonName] : limits) {
-        *editor = NamedComboEdit(group, editorName);
-        SetEditorItems(*editor, items);
+        *editor = AddCaptionedEditor(alarm, row, caption, editorName, items);
         *button = SetButton(group, buttonName);
-        alarm->addWidget(new QLabel(caption, group), row, 0);
-        alarm->addWidget(*editor, row, 1);
         alarm->addWidget(*button, row++, 2);
     }
 

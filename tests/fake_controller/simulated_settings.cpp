@@ -7,25 +7,27 @@ struct SettingCommand
     const char *Object;
     const char *Parameter;
     const char *Keyword; // of the reply line "_" + keyword + "|" + value
+    const char *Default; // of a fresh controller
 };
 
-// The writable settings; the first sixteen are the reply to "get,sys,setting", in the controller's order.
+// The writable settings, in the controller's order of its reply to "get,sys,setting".
 constexpr SettingCommand Settings[] = {
-    {"sys", "kalsend", "KALSEND"},       {"sys", "kalsendtime", "KALSENDTIME"}, {"sys", "kalrec", "KALREC"},
-    {"sys", "kalrectime", "KALRECTIME"}, {"sys", "dataprint", "DATASEND"},      {"sys", "datatime", "DATATIME"},
-    {"owb", "polltime", "POLLTIME"},     {"owb", "search", "SEARCH"},           {"owb", "searchtime", "SEARCHTIME"},
-    {"owd", "format", "OWDFORMAT"},      {"owd", "DS2408INV", "DS2408INV"},     {"owb", "owdid", "OWDID"},
-    {"sys", "debug", "DEBUG"},           {"owb", "autovaskor", "AUTOVASKOR"},   {"owb", "autovaskor3", "AUTOVASKOR3"},
-    {"sys", "kalalarm", "KALALARM"},
-};
-constexpr int SettingsReplyRows = 16;
-
-// A fresh controller.
-const std::pair<const char *, const char *> Defaults[] = {
-    {"KALSEND", "1"},     {"KALSENDTIME", "120"}, {"KALREC", "1"},      {"KALRECTIME", "120"},
-    {"DATASEND", "0"},    {"DATATIME", "0"},      {"POLLTIME", "10"},   {"SEARCH", "1"},
-    {"SEARCHTIME", "60"}, {"OWDFORMAT", "0"},     {"DS2408INV", "0"},   {"OWDID", "0"},
-    {"DEBUG", "0"},       {"AUTOVASKOR", "0"},    {"AUTOVASKOR3", "0"}, {"KALALARM", "0|1|0"},
+    {"sys", "kalsend", "KALSEND", "1"},
+    {"sys", "kalsendtime", "KALSENDTIME", "120"},
+    {"sys", "kalrec", "KALREC", "1"},
+    {"sys", "kalrectime", "KALRECTIME", "120"},
+    {"sys", "dataprint", "DATASEND", "0"},
+    {"sys", "datatime", "DATATIME", "0"},
+    {"owb", "polltime", "POLLTIME", "10"},
+    {"owb", "search", "SEARCH", "1"},
+    {"owb", "searchtime", "SEARCHTIME", "60"},
+    {"owd", "format", "OWDFORMAT", "0"},
+    {"owd", "DS2408INV", "DS2408INV", "0"},
+    {"owb", "owdid", "OWDID", "0"},
+    {"sys", "debug", "DEBUG", "0"},
+    {"owb", "autovaskor", "AUTOVASKOR", "0"},
+    {"owb", "autovaskor3", "AUTOVASKOR3", "0"},
+    {"sys", "kalalarm", "KALALARM", "0|1|0"},
 };
 const std::array<const char *, 8> FinderDefaults = {"0", "60", "1", "0", "0", "0", "0", "0"};
 
@@ -43,8 +45,8 @@ SimulatedSettings::SimulatedSettings()
 
 void SimulatedSettings::LoadDefaults()
 {
-    for (const auto &[keyword, value] : Defaults)
-        Values.insert(keyword, value);
+    for (const SettingCommand &setting : Settings)
+        Values.insert(setting.Keyword, setting.Default);
     for (int i = 0; i < 8; ++i)
         FinderSettings[i] = FinderDefaults[i];
 }
@@ -98,8 +100,8 @@ std::optional<QStringList> SimulatedSettings::Write(const QString &object, const
 QStringList SimulatedSettings::SettingsReply() const
 {
     QStringList lines;
-    for (int row = 0; row < SettingsReplyRows; ++row)
-        lines.append(ReplyLine(Settings[row].Keyword, Values.value(Settings[row].Keyword)));
+    for (const SettingCommand &setting : Settings)
+        lines.append(ReplyLine(setting.Keyword, Values.value(setting.Keyword)));
     return lines;
 }
 
