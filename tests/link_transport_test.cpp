@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
 #include <QUdpSocket>
@@ -206,6 +207,25 @@ private slots:
         QVERIFY(StatusIs("FAILED TO CONNECT"));
         QCOMPARE(Form1->NetConnected, quint8(0));
         QVERIFY(Form7->Shown.isEmpty()); // nothing listens where the relay would be
+    }
+
+    // Closing ends also a link that never opened or that failed, without reading from a closed connection.
+    void disconnectWithoutOpenConnection_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("never connected") << false;
+        QTest::newRow("connect refused") << true;
+    }
+    void disconnectWithoutOpenConnection()
+    {
+        QFETCH(bool, refused);
+        QTest::failOnWarning(QRegularExpression("device not open"));
+        if (refused) {
+            Link->Controller.RefuseConnections(true);
+            Form1->TcpConnect("127.0.0.2", Link->Controller.Port());
+        }
+        Form1->TcpDisconnect();
+        QVERIFY(!Form1->IdTCPClient1->isOpen());
     }
 
     void failedSerialOpenSetsNoFlag()
