@@ -40,19 +40,6 @@ class LinkTransportTest : public QObject
 
     LinkFixture *Link = nullptr;
 
-    bool Open(Transport via)
-    {
-        switch (via) {
-        case Transport::Tcp:
-            return Link->ConnectTcp();
-        case Transport::Udp:
-            return Link->OpenUdp();
-        case Transport::Serial:
-            return Link->OpenSerial(Link->Controller.PtyPath());
-        }
-        return false;
-    }
-
 private slots:
     void init() { Link = new LinkFixture; }
     void cleanup() { delete Link; }
@@ -86,7 +73,7 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QByteArray, bytes);
 
-        QVERIFY(Open(via));
+        QVERIFY(Link->Open(via));
         Form1->TcpUdpRsClient1Senden(command, 0);
         QTRY_COMPARE(Link->Controller.Received(via), bytes);
         if (via == Transport::Udp)
@@ -356,7 +343,7 @@ private slots:
         split.SplitAt = 12; // inside the second line
         split.SplitPauseMs = 150;
         controller.Behaviours["get,sys,info"] = split;
-        QVERIFY(Open(via));
+        QVERIFY(Link->Open(via));
 
         Form1->TcpUdpRsClient1Senden("get,sys,info", 0);
         QVERIFY(Link->TickUntil([] { return LinkFixture::MemoLines().size() >= 2; }));
