@@ -6,7 +6,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,7 +27,6 @@ InterfacePage::InterfacePage(QWidget *parent)
     Button12 = Named(new QPushButton("REFRESH", GroupBox3), "Button12");
     Edit1 = Named(new QLineEdit("192.168.178.51", GroupBox3), "Edit1");
     Edit1->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    Edit1->installEventFilter(this);
     NumberBox1 = Named(new QSpinBox(GroupBox3), "NumberBox1");
     NumberBox1->setRange(1, 65535);
     NumberBox1->setValue(502);
@@ -80,11 +78,4 @@ InterfacePage::InterfacePage(QWidget *parent)
     information->addRow("MCU-VERSION:", Text344);
     information->addRow("CONTROLLER NO: ", number);
     information->addRow(Button10);
-}
-
-bool InterfacePage::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == Edit1 && event->type() == QEvent::KeyRelease)
-        emit Edit1KeyReleased(static_cast<QKeyEvent *>(event)->text());
-    return Page::eventFilter(watched, event);
 }

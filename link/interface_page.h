@@ -13,7 +13,6 @@ class QSpinBox;
 // CONTROLLER/INTERFACE: the choice of the link to the controller and what the controller told about itself.
 class InterfacePage : public Page
 {
-    Q_OBJECT
 public:
     explicit InterfacePage(QWidget *parent = nullptr);
 
@@ -38,11 +37,4 @@ public:
     QSpinBox *SpinBox1;    // controller number, 1 to 240; 0 ("-") until the controller reports it
     QPushButton *Button9;  // its "SET"
     QPushButton *Button10; // "LOAD INFORMATION FROM CONTROLLER"
-
-signals:
-    // A key was released in the address field; the text is the key's character, empty for keys without one.
-    void Edit1KeyReleased(const QString &keyText);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 };

@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QNetworkDatagram>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include "link/interface_page.h"
 #include "link/serial_port.h"
 #include "link/tcp_client.h"
+#include "workbench/event_hook.h"
 #include "workbench/main_window.h"
 
 // The link's components and the wiring of its controls to their handlers.
@@ -41,7 +43,11 @@ void TForm1::CreateLink()
     connect(page->ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
     connect(page->Button12, &QPushButton::clicked, this, [this] { Button12Click(); });
     connect(page->Button13, &QPushButton::clicked, this, [this] { Button13Click(); });
-    connect(page, &InterfacePage::Edit1KeyReleased, this, [this](const QString &key) { Edit1KeyUp(key); });
+    // The key's character, empty for keys without one.
+    OnEvent(page->Edit1, QEvent::KeyRelease, [this](QEvent *event) {
+        Edit1KeyUp(static_cast<QKeyEvent *>(event)->text());
+        return false;
+    });
     connect(page->Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
     connect(page->NumberBox1, &QSpinBox::valueChanged, this, [this] { NumberBox1Change(); });
     connect(page->RadioButton1, &QRadioButton::toggled, this, [this] { RadioButton1Change(); });

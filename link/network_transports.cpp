@@ -93,7 +93,9 @@ void TForm1::TcpDisconnect()
     IdTCPClient1->disconnectFromHost();
     if (IdTCPClient1->state() != QAbstractSocket::UnconnectedState && !IdTCPClient1->waitForDisconnected(ReadTimeoutMs))
         IdTCPClient1->abort();
-    IdTCPClient1->readAll();
+    // Drops what the controller sent last. Unlike reading it away, closing is also right for a connection that
+    // never opened or that the socket already closed itself after a failed read or write.
+    IdTCPClient1->close();
     ClearReceived(LineSource::Tcp);
 }
 

@@ -128,6 +128,9 @@ void McuTextRow(const QString &line)
 // The last series digit found wins; another digit leaves the series as it was.
 void McuSeriesRow(const QString &line)
 {
+    // Every line passes here: the keywords are only built for a line that can hold one.
+    if (!line.contains(u"_MCU|"))
+        return;
     for (int series = 1; series <= 6; ++series) {
         if (line.contains(QStringLiteral("_MCU|%1").arg(series)))
             Form1->McuSeries = series;

@@ -93,8 +93,11 @@ void SensorDataRow(const QString &line)
 void SensorFinderRows(const QString &line)
 {
     FinderSettingsRows(line);
-    const QString device = QString::number(Form1->SelectedOwdNo);
-    FinderIndicatorRow(line, device);
-    FinderStatusRow(line, device);
+    // Every line passes here: the selected device's keywords are only built for a finder reply.
+    if (line.contains(u"FINDOWD|")) {
+        const QString device = QString::number(Form1->SelectedOwdNo);
+        FinderIndicatorRow(line, device);
+        FinderStatusRow(line, device);
+    }
     SensorDataRow(line);
 }

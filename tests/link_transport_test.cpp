@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
 #include <QUdpSocket>
@@ -39,19 +40,6 @@ class LinkTransportTest : public QObject
 
     LinkFixture *Link = nullptr;
 
-    bool Open(Transport via)
-    {
-        switch (via) {
-        case Transport::Tcp:
-            return Link->ConnectTcp();
-        case Transport::Udp:
-            return Link->OpenUdp();
-        case Transport::Serial:
-            return Link->OpenSerial(Link->Controller.PtyPath());
-        }
-        return false;
-    }
-
 private slots:
     void init() { Link = new LinkFixture; }
     void cleanup() { delete Link; }
@@ -85,7 +73,7 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QByteArray, bytes);
 
-        QVERIFY(Open(via));
+        QVERIFY(Link->Open(via));
         Form1->TcpUdpRsClient1Senden(command, 0);
         QTRY_COMPARE(Link->Controller.Received(via), bytes);
         if (via == Transport::Udp)
@@ -206,6 +194,25 @@ private slots:
         QVERIFY(StatusIs("FAILED TO CONNECT"));
         QCOMPARE(Form1->NetConnected, quint8(0));
         QVERIFY(Form7->Shown.isEmpty()); // nothing listens where the relay would be
+    }
+
+    // Closing ends also a link that never opened or that failed, without reading from a closed connection.
+    void disconnectWithoutOpenConnection_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("never connected") << false;
+        QTest::newRow("connect refused") << true;
+    }
+    void disconnectWithoutOpenConnection()
+    {
+        QFETCH(bool, refused);
+        QTest::failOnWarning(QRegularExpression("device not open"));
+        if (refused) {
+            Link->Controller.RefuseConnections(true);
+            Form1->TcpConnect("127.0.0.2", Link->Controller.Port());
+        }
+        Form1->TcpDisconnect();
+        QVERIFY(!Form1->IdTCPClient1->isOpen());
     }
 
     void failedSerialOpenSetsNoFlag()
@@ -336,7 +343,7 @@ private slots:
         split.SplitAt = 12; // inside the second line
         split.SplitPauseMs = 150;
         controller.Behaviours["get,sys,info"] = split;
-        QVERIFY(Open(via));
+        QVERIFY(Link->Open(via));
 
         Form1->TcpUdpRsClient1Senden("get,sys,info", 0);
         QVERIFY(Link->TickUntil([] { return LinkFixture::MemoLines().size() >= 2; }));

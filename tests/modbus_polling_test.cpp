@@ -115,11 +115,6 @@ class ModbusPollingTest : public QObject
 
     LinkFixture *Link = nullptr;
 
-    bool Open(Transport via)
-    {
-        return via == Transport::Tcp ? Link->ConnectTcp() : Link->OpenSerial(Link->Controller.PtyPath());
-    }
-
 private slots:
     void init() { Link = new LinkFixture; }
     void cleanup() { delete Link; }
@@ -136,7 +131,7 @@ private slots:
         QFETCH(Transport, via);
         QFETCH(int, modeAfterCycle);
         FakeController &controller = Link->Controller;
-        QVERIFY(Open(via));
+        QVERIFY(Link->Open(via));
         MarkUnits({2, 5, 30});
 
         StartPollCycle();
@@ -203,7 +198,7 @@ private slots:
             const bool first = !std::exchange(answered, true);
             return first ? response : FakeController::ModbusResponse(unit, FakeController::DefaultModbusData(unit));
         };
-        QVERIFY(Open(via));
+        QVERIFY(Link->Open(via));
         MarkUnits({2, 5});
 
         StartPollCycle();

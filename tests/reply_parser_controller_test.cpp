@@ -44,12 +44,8 @@ class ReplyParserControllerTest : public QObject
     TestWindows *Windows = nullptr;
 
 private slots:
-    void init() { Windows = new TestWindows; }
-    void cleanup()
-    {
-        delete Windows;
-        QLocale::setDefault(QLocale::c());
-    }
+    void init() { Windows = new TestWindows(QLocale::c()); }
+    void cleanup() { delete Windows; }
 
     void shownTexts_data();
     void shownTexts();

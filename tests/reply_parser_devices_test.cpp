@@ -66,16 +66,8 @@ class ReplyParserDevicesTest : public QObject
     TestWindows *Windows = nullptr;
 
 private slots:
-    void init()
-    {
-        QLocale::setDefault(QLocale("de_DE"));
-        Windows = new TestWindows;
-    }
-    void cleanup()
-    {
-        delete Windows;
-        QLocale::setDefault(QLocale::c());
-    }
+    void init() { Windows = new TestWindows(QLocale("de_DE")); }
+    void cleanup() { delete Windows; }
 
     void deviceListRows();
     void deviceListIgnoredWhileStale_data();

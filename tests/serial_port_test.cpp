@@ -1,9 +1,7 @@
 #include <QFileInfo>
 #include <QLabel>
-#include <QProcess>
 #include <QSerialPort>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <fcntl.h>
 #include <termios.h>
@@ -11,18 +9,18 @@
 
 #include "link/serial_port.h"
 #include "link_fixture.h"
+#include "pty_pair.h"
 #include "workbench/main_window.h"
 #include "workbench/windows.h"
 
-// The workbench's serial line against a real peer: a socat pair of pseudo-terminals at 19200 8N1, one end for the
-// workbench, the other for the test.
+// The workbench's serial line against a real peer: a socat pair of pseudo-terminals, the first end for the
+// workbench, the second for the test, which runs it at 19200 8N1.
 class SerialPortTest : public QObject
 {
     Q_OBJECT
 
     LinkFixture *Link = nullptr;
-    QTemporaryDir *Dir = nullptr;
-    QProcess *Socat = nullptr;
+    PtyPair *Pty = nullptr;
     QSerialPort *Peer = nullptr;
     QString WorkbenchEnd;
 
@@ -34,13 +32,10 @@ private slots:
         if (QStandardPaths::findExecutable("socat").isEmpty())
             QSKIP("socat is not installed");
         Link = new LinkFixture;
-        Dir = new QTemporaryDir;
-        WorkbenchEnd = Dir->filePath("workbench");
-        const QString peerEnd = Dir->filePath("peer");
-        Socat = new QProcess;
-        Socat->start("socat", {"pty,raw,echo=0,b19200,link=" + WorkbenchEnd, "pty,raw,echo=0,b19200,link=" + peerEnd});
-        QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(WorkbenchEnd) && QFileInfo::exists(peerEnd); }));
-        Peer = new QSerialPort(peerEnd);
+        Pty = new PtyPair;
+        QVERIFY(Pty->Open());
+        WorkbenchEnd = Pty->First();
+        Peer = new QSerialPort(Pty->Second());
         QVERIFY(Peer->open(QIODevice::ReadWrite));
         QVERIFY(Peer->setBaudRate(19200) && Peer->setDataBits(QSerialPort::Data8) &&
                 Peer->setParity(QSerialPort::NoParity) && Peer->setStopBits(QSerialPort::OneStop));
@@ -50,14 +45,8 @@ private slots:
     {
         delete Peer;
         Peer = nullptr;
-        if (Socat) {
-            Socat->terminate();
-            Socat->waitForFinished();
-        }
-        delete Socat;
-        Socat = nullptr;
-        delete Dir;
-        Dir = nullptr;
+        delete Pty;
+        Pty = nullptr;
         delete Link;
         Link = nullptr;
     }
@@ -113,8 +102,7 @@ private slots:
         QVERIFY(Link->OpenSerial(WorkbenchEnd));
         delete Peer;
         Peer = nullptr;
-        Socat->terminate();
-        QVERIFY(Socat->waitForFinished());
+        Pty->Close();
         QVERIFY(!QFileInfo::exists(WorkbenchEnd));
 
         Link->Tick();

@@ -106,7 +106,6 @@ void FakeController::ReadUdp()
         const QByteArray bytes = datagram.data();
         Raw[Transport::Udp] += bytes;
         Datagrams.append(bytes);
-        DatagramSenders.append(datagram.senderAddress());
         LastUdpAddress = datagram.senderAddress();
         LastUdpPort = quint16(datagram.senderPort());
         QByteArray text = bytes;

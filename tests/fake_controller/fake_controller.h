@@ -80,7 +80,6 @@ public:
     // Every byte as it arrived, per transport; for UDP also each datagram.
     QByteArray Received(Transport via) const { return Raw.value(via); }
     QList<QByteArray> Datagrams;
-    QList<QHostAddress> DatagramSenders;
     int TcpConnections() const { return Connections.size(); }
 
     // Unsolicited bytes to the TCP connections, the last UDP sender or the pseudo-terminal.

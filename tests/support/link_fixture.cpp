@@ -67,6 +67,19 @@ bool LinkFixture::OpenSerial(const QString &path)
     return Form1->Serial->SerialConnected == 1;
 }
 
+bool LinkFixture::Open(FakeController::Transport via)
+{
+    switch (via) {
+    case FakeController::Transport::Tcp:
+        return ConnectTcp();
+    case FakeController::Transport::Udp:
+        return OpenUdp();
+    case FakeController::Transport::Serial:
+        return OpenSerial(Controller.PtyPath());
+    }
+    return false;
+}
+
 void LinkFixture::Tick()
 {
     Windows.Time.Advance(101);

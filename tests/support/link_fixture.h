@@ -19,6 +19,8 @@ public:
     bool ConnectTcp();
     bool OpenUdp();
     bool OpenSerial(const QString &path);
+    // The one of the three above for the transport, the serial line on the fake's pseudo-terminal.
+    bool Open(FakeController::Transport via);
 
     // One 100 ms tick of the main window, the clock moved on by a little more than its interval.
     void Tick();

@@ -3,8 +3,11 @@
 #include "link/message_dialog.h"
 #include "workbench/windows.h"
 
-TestWindows::TestWindows()
+TestWindows::TestWindows(const std::optional<QLocale> &locale)
+    : LocalePinned(locale.has_value())
 {
+    if (locale)
+        QLocale::setDefault(*locale);
     qputenv("VELANTOR_DOCUMENTS", Documents.path().toUtf8());
     const QByteArray source = qgetenv("WORKBENCH_SOURCE_DIR");
     if (!source.isEmpty())
@@ -18,4 +21,6 @@ TestWindows::~TestWindows()
 {
     DestroyWindows();
     Clock::Install(nullptr);
+    if (LocalePinned)
+        QLocale::setDefault(QLocale::c());
 }

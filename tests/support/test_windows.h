@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QLocale>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "link/clock.h"
 
@@ -17,10 +19,12 @@ private:
 
 // Creates all windows the way the program does, with the documents folder in a fresh temporary folder, the
 // program folder at the source tree (its Dateien/ and Bilder/), scripted message answers and a manual clock.
+// Given a locale, it is the default before the windows are made, and the C locale is again once they are gone
+// (also after a test that changed it on the way).
 class TestWindows
 {
 public:
-    TestWindows();
+    explicit TestWindows(const std::optional<QLocale> &locale = std::nullopt);
     ~TestWindows();
     TestWindows(const TestWindows &) = delete;
     TestWindows &operator=(const TestWindows &) = delete;
@@ -30,4 +34,5 @@ public:
 
 private:
     QTemporaryDir Documents;
+    bool LocalePinned;
 };
