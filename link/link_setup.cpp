@@ -10,7 +10,7 @@
 #include "link/interface_page.h"
 #include "link/serial_port.h"
 #include "link/tcp_client.h"
-#include "workbench/event_hook.h"
+#include "workbench/control_events.h"
 #include "workbench/main_window.h"
 
 // The link's components and the wiring of its controls to their handlers.
