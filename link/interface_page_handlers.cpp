@@ -10,6 +10,7 @@
 #include "link/interface_page.h"
 #include "link/serial_port.h"
 #include "projects/project_information_page.h"
+#include "workbench/editor_items.h"
 #include "workbench/main_window.h"
 
 namespace {
@@ -46,9 +47,7 @@ void TForm1::Button12Click()
         combo->addItems(ListSerialPorts(ExtraSerialPorts));
         combo->setCurrentIndex(-1);
     }
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items.append(combo->itemText(i));
+    const QStringList items = ComboItems(combo);
     if (SelectedInterface.isEmpty() || !items.join(u'\n').contains(SelectedInterface))
         return;
     combo->setCurrentIndex(items.indexOf(SelectedInterface));

@@ -61,8 +61,7 @@ class DeviceListOutputTest : public QObject
 private slots:
     void init()
     {
-        QLocale::setDefault(QLocale("de_DE"));
-        Windows = new TestWindows;
+        Windows = new TestWindows(QLocale("de_DE"));
         Folder = new QTemporaryDir;
         Asked.clear();
         Answer = Folder->filePath("export.csv");
@@ -75,7 +74,6 @@ private slots:
     {
         delete Folder;
         delete Windows;
-        QLocale::setDefault(QLocale::c());
     }
 
     void csvLines_data();

@@ -11,20 +11,9 @@
 #include "link/interface_page.h"
 #include "projects/project_information_page.h"
 #include "test_windows.h"
+#include "workbench/editor_items.h"
 #include "workbench/main_window.h"
 #include "workbench/windows.h"
-
-namespace {
-
-QStringList Items(const QComboBox *combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items.append(combo->itemText(i));
-    return items;
-}
-
-} // namespace
 
 class InterfacePageTest : public QObject
 {
@@ -50,7 +39,7 @@ private slots:
         SetTag(Page->Button12, 1);
         Form1->Button12Click();
 
-        const QStringList items = Items(Page->ComboBox1);
+        const QStringList items = ComboItems(Page->ComboBox1);
         QCOMPARE(items.first(), QString("ETHERNET"));
         QCOMPARE(items.mid(items.size() - 2), (QStringList{"/tmp/velantor-com3", "/tmp/velantor-com1"}));
         QCOMPARE(Page->ComboBox1->currentText(), QString("/tmp/velantor-com1"));

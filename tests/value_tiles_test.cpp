@@ -41,16 +41,8 @@ class ValueTilesTest : public QObject
     TestWindows *Windows = nullptr;
 
 private slots:
-    void init()
-    {
-        QLocale::setDefault(QLocale("de_DE"));
-        Windows = new TestWindows;
-    }
-    void cleanup()
-    {
-        delete Windows;
-        QLocale::setDefault(QLocale::c());
-    }
+    void init() { Windows = new TestWindows(QLocale("de_DE")); }
+    void cleanup() { delete Windows; }
 
     void tileOfAValue_data();
     void tileOfAValue();
