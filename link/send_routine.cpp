@@ -70,10 +70,8 @@ void TForm1::SendTcp(const QString &cmd, quint8 mode)
     } else {
         bytes = NextModbusRequest();
     }
-    if (bytes.isEmpty())
-        return;
-    if (IdTCPClient1->write(bytes) != bytes.size() || !IdTCPClient1->flush())
-        ShowLinkStatus("FAILED TO CONNECT");
+    if (!bytes.isEmpty())
+        WriteTcp(bytes);
 }
 
 void TForm1::SendUdp(const QString &cmd, quint8 mode)
@@ -85,11 +83,26 @@ void TForm1::SendUdp(const QString &cmd, quint8 mode)
     }
     if (mode != 0)
         return;
-    const QHostAddress controller(TabItem11->Edit1->text());
-    const QByteArray datagram = UdpCommandFrame(cmd);
-    if (controller.isNull() ||
-        IdUDPServer1->writeDatagram(datagram, controller, quint16(TabItem11->NumberBox1->value())) != datagram.size())
+    WriteUdp(UdpCommandFrame(cmd));
+}
+
+bool TForm1::WriteTcp(const QByteArray &bytes)
+{
+    const bool written = IdTCPClient1->write(bytes) == bytes.size() && IdTCPClient1->flush();
+    if (!written)
         ShowLinkStatus("FAILED TO CONNECT");
+    return written;
+}
+
+bool TForm1::WriteUdp(const QByteArray &datagram)
+{
+    const QHostAddress controller(TabItem11->Edit1->text());
+    const bool written =
+        !controller.isNull() &&
+        IdUDPServer1->writeDatagram(datagram, controller, quint16(TabItem11->NumberBox1->value())) == datagram.size();
+    if (!written)
+        ShowLinkStatus("FAILED TO CONNECT");
+    return written;
 }
 
 void TForm1::ShowNotConnected()

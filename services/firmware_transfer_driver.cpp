@@ -1,16 +1,11 @@
-#include <QHostAddress>
 #include <QLabel>
-#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QSpinBox>
 #include <QTimer>
 #include <QUdpSocket>
 
 #include "link/clock.h"
 #include "link/control_state.h"
-#include "link/interface_page.h"
 #include "link/serial_port.h"
 #include "link/tcp_client.h"
 #include "workbench/data_debug_page.h"
@@ -23,8 +18,7 @@ BootTransport TransportInUse(const TForm1 &form)
 {
     if (form.ComConnected == 1)
         return BootTransport::Serial;
-    const bool udp = form.TabItem11->RadioButton2->isChecked() && form.RelayMode == 0;
-    return udp ? BootTransport::Udp : BootTransport::Tcp;
+    return form.UdpInUse() ? BootTransport::Udp : BootTransport::Tcp;
 }
 
 bool InterfacePresent(TForm1 &form, BootTransport transport)
@@ -44,27 +38,20 @@ bool InterfacePresent(TForm1 &form, BootTransport transport)
 // Over UDP every call's bytes are one datagram, so each block arrives whole.
 void SendToBootLoader(TForm1 &form, BootTransport transport, const QByteArray &bytes)
 {
+    // A failed write shows in the status line; without answers the transfer then ends by its time-out.
     if (bytes.isEmpty())
         return;
-    bool sent = true;
     switch (transport) {
     case BootTransport::Serial:
         form.Serial->SerialSendBytesDirect(bytes);
         break;
     case BootTransport::Tcp:
-        sent = form.IdTCPClient1->write(bytes) == bytes.size() && form.IdTCPClient1->flush();
+        form.WriteTcp(bytes);
         break;
-    case BootTransport::Udp: {
-        const QHostAddress controller(form.TabItem11->Edit1->text());
-        sent = !controller.isNull() &&
-               form.IdUDPServer1->writeDatagram(bytes, controller, quint16(form.TabItem11->NumberBox1->value())) ==
-                   bytes.size();
+    case BootTransport::Udp:
+        form.WriteUdp(bytes);
         break;
     }
-    }
-    // Without answers the transfer then ends by its time-out.
-    if (!sent)
-        form.ShowLinkStatus("FAILED TO CONNECT");
 }
 
 // Mirrors the transfer's state for the send routine, the polls and the refusals, and gives the START button back

@@ -99,6 +99,13 @@ public:
     void VerbindeUeberVelantor();
     // The status line Text83: local time, " - " and the text.
     void ShowLinkStatus(const QString &text);
+    // Which network protocol carries the link: TCP when ticked or through the relay, UDP when ticked otherwise.
+    bool TcpInUse() const;
+    bool UdpInUse() const;
+    // Raw bytes to the controller over the open TCP connection or as one datagram; a failure shows
+    // "FAILED TO CONNECT" in the status line and gives false.
+    bool WriteTcp(const QByteArray &bytes);
+    bool WriteUdp(const QByteArray &datagram);
 
     TcpClient *IdTCPClient1;
     QUdpSocket *IdUDPServer1;
@@ -474,8 +481,6 @@ private:
     void BuildTabs();
     void PlaceViewers();
     void CreateLink();
-    bool TcpInUse() const;
-    bool UdpInUse() const;
     void SendTcp(const QString &cmd, quint8 mode);
     void SendUdp(const QString &cmd, quint8 mode);
     void ShowNotConnected();
