@@ -4,6 +4,7 @@
 #include <QTest>
 #include <climits>
 
+#include "link/desktop_open.h"
 #include "link/routines.h"
 
 class RoutinesTest : public QObject
@@ -26,6 +27,8 @@ private slots:
     void wordToBinaryText_data();
     void wordToBinaryText();
     void countFiles();
+    void desktopOpensOnlySafeSchemes_data();
+    void desktopOpensOnlySafeSchemes();
 };
 
 void RoutinesTest::getField_data()
@@ -279,6 +282,34 @@ void RoutinesTest::countFiles()
     QCOMPARE(CountFiles(dir.path()), 3);
 
     QCOMPARE(CountFiles(dir.filePath("missing/")), 0);
+}
+
+void RoutinesTest::desktopOpensOnlySafeSchemes_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("opened");
+
+    QTest::newRow("web") << "https://www.velantor.example/x?a=1" << true;
+    QTest::newRow("plain web") << "http://www.velantor.example" << true;
+    QTest::newRow("mail") << "mailto:support@velantor.example?subject=Hallo%20Welt" << true;
+    QTest::newRow("file") << "file:///tmp/protocol.pdf" << true;
+    QTest::newRow("script") << "javascript:alert(1)" << false;
+    QTest::newRow("share") << "smb://host/share" << false;
+    QTest::newRow("no scheme") << "www.velantor.example" << false;
+}
+
+void RoutinesTest::desktopOpensOnlySafeSchemes()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, opened);
+    QList<QUrl> seen;
+    DesktopOpen::Install([&](const QUrl &url) {
+        seen.append(url);
+        return true;
+    });
+    QCOMPARE(DesktopOpen::Open(QUrl(address)), opened);
+    QCOMPARE(seen.size(), opened ? 1 : 0);
+    DesktopOpen::Install(nullptr);
 }
 
 QTEST_GUILESS_MAIN(RoutinesTest)

@@ -1,5 +1,6 @@
 #include "test_windows.h"
 
+#include "link/desktop_open.h"
 #include "link/message_dialog.h"
 #include "workbench/windows.h"
 
@@ -13,6 +14,10 @@ TestWindows::TestWindows(const std::optional<QLocale> &locale)
     if (!source.isEmpty())
         qputenv("VELANTOR_PROGRAM_DIR", source);
     Clock::Install(&Time);
+    DesktopOpen::Install([this](const QUrl &url) {
+        Opened.append(url);
+        return true;
+    });
     CreateWindows();
     Form7->ScriptAnswers({});
 }
@@ -21,6 +26,7 @@ TestWindows::~TestWindows()
 {
     DestroyWindows();
     Clock::Install(nullptr);
+    DesktopOpen::Install(nullptr);
     if (LocalePinned)
         QLocale::setDefault(QLocale::c());
 }

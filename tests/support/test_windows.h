@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <optional>
 
 #include "link/clock.h"
@@ -18,7 +19,8 @@ private:
 };
 
 // Creates all windows the way the program does, with the documents folder in a fresh temporary folder, the
-// program folder at the source tree (its Dateien/ and Bilder/), scripted message answers and a manual clock.
+// program folder at the source tree (its Dateien/ and Bilder/), scripted message answers, a manual clock and a
+// desktop opener that only records.
 // Given a locale, it is the default before the windows are made, and the C locale is again once they are gone
 // (also after a test that changed it on the way).
 class TestWindows
@@ -31,6 +33,8 @@ public:
 
     QString DocumentsDir() const { return Documents.path(); }
     ManualClock Time;
+    // What the program asked the desktop to open; nothing real opens while the windows exist.
+    QList<QUrl> Opened;
 
 private:
     QTemporaryDir Documents;

@@ -1,0 +1,67 @@
+#include "services/service_accounts.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "link/ini_file.h"
+
+namespace {
+
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// The keys a user fills in; the host names are the reserved example domain until the real ones are entered.
+const char kTemplate[] =
+    "[FirmwareDownload]\r\nHost=ftp.velantor.example\r\nPort=21\r\nUser=\r\nPassword=\r\nCaFile=\r\n\r\n"
+    "[ProgramUpdate]\r\nHost=ftp.velantor.example\r\nPort=21\r\nUser=\r\nPassword=\r\nCaFile=\r\n\r\n"
+    "[SupportMail]\r\nServer=mail.velantor.example\r\nPort=587\r\nUser=\r\nPassword=\r\n"
+    "SupportMailbox=support@velantor.example\r\nCaFile=\r\n";
+
+// Sets the owner-only mode on the open handle before any byte is written, so the file is never readable by others.
+void CreateTemplate(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return;
+    if (file.setPermissions(kOwnerOnly))
+        file.write(kTemplate);
+}
+
+ServerAccount ReadAccount(const IniFile &ini, const QString &section, const QString &hostKey, int defaultPort)
+{
+    ServerAccount account;
+    account.Host = ini.ReadString(section, hostKey, QString());
+    account.Port = ini.ReadInteger(section, QStringLiteral("Port"), defaultPort);
+    account.User = ini.ReadString(section, QStringLiteral("User"), QString());
+    account.Password = ini.ReadString(section, QStringLiteral("Password"), QString());
+    account.CaFile = ini.ReadString(section, QStringLiteral("CaFile"), QString());
+    return account;
+}
+
+} // namespace
+
+bool ServerAccount::IsSet() const
+{
+    return !Host.isEmpty() && !User.isEmpty() && !Password.isEmpty();
+}
+
+QString ServiceAccounts::FilePath(const QString &internDir)
+{
+    return QDir(internDir).filePath(QStringLiteral("accounts.ini"));
+}
+
+ServiceAccounts ServiceAccounts::Load(const QString &internDir)
+{
+    const QString path = FilePath(internDir);
+    if (!QFile::exists(path))
+        CreateTemplate(path);
+    else if ((QFile::permissions(path) & ~kOwnerOnly & ~(QFileDevice::ReadUser | QFileDevice::WriteUser)) != 0)
+        QFile::setPermissions(path, kOwnerOnly);
+
+    const IniFile ini(path);
+    ServiceAccounts accounts;
+    accounts.FirmwareFtp = ReadAccount(ini, QStringLiteral("FirmwareDownload"), QStringLiteral("Host"), 21);
+    accounts.UpdateFtp = ReadAccount(ini, QStringLiteral("ProgramUpdate"), QStringLiteral("Host"), 21);
+    accounts.Mail = ReadAccount(ini, QStringLiteral("SupportMail"), QStringLiteral("Server"), 587);
+    accounts.SupportMailbox = ini.ReadString(QStringLiteral("SupportMail"), QStringLiteral("SupportMailbox"), QString());
+    return accounts;
+}
