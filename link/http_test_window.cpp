@@ -1,6 +1,7 @@
 #include "link/http_test_window.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHttpServerResponder>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,17 +65,22 @@ TForm21::TForm21()
     Memo4 = Named(new QPlainTextEdit(this), "Memo4");
     Memo3->setReadOnly(true);
 
+    Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
+    auto *address = new QHBoxLayout;
+    address->addWidget(Label1);
+    address->addWidget(Edit1, 1);
+    auto *requests = new QHBoxLayout;
+    requests->addStretch(1);
+    for (QPushButton *button : {Button1, Button2, Button3})
+        requests->addWidget(button);
     auto *grid = new QGridLayout(this);
-    grid->addWidget(Label1, 0, 0);
-    grid->addWidget(Edit1, 0, 1, 1, 3);
-    grid->addWidget(Button1, 1, 1);
-    grid->addWidget(Button2, 1, 2);
-    grid->addWidget(Button3, 1, 3);
-    grid->addWidget(Memo1, 2, 0, 1, 2);
-    grid->addWidget(Memo2, 2, 2, 1, 2);
-    grid->addWidget(Button4, 3, 0, 1, 2);
-    grid->addWidget(Memo3, 4, 0, 1, 2);
-    grid->addWidget(Memo4, 4, 2, 1, 2);
+    grid->addLayout(address, 0, 0, 1, 2);
+    grid->addLayout(requests, 1, 0, 1, 2);
+    grid->addWidget(Memo1, 2, 0);
+    grid->addWidget(Memo2, 2, 1);
+    grid->addWidget(Button4, 3, 0);
+    grid->addWidget(Memo3, 4, 0);
+    grid->addWidget(Memo4, 4, 1);
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
