@@ -13,8 +13,8 @@ inline const QString BrowserUserAgent =
                    "(compatible; MSIE 6.0; Windows NT 5.1; SV1) ; Maxthon; InfoPath.1; .NET CLR 3.5.30729; "
                    ".NET CLR 3.0.30618)");
 
-// The main window's web client: the firmware check and the online controller picture use it with these settings.
-// It never goes through a proxy.
+// A web client with the settings below: the main window's serves the firmware check and the online controller
+// picture, the HTTP test window has its own. It never goes through a proxy.
 class WebClient : public QNetworkAccessManager
 {
 public:
