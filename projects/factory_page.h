@@ -45,15 +45,15 @@ public:
     QLineEdit *Edit28; // date
 
     // WRITE DATA column; the two lists are filled at start in internal mode, paired by their keys
-    QComboBox *ComboBox4;     // controller articles: the article number, a blank and free text
-    QCheckBox *CheckBox9;     // "Seriennummern automatisch vergeben", kept in the program settings
-    QLineEdit *Edit18;        // serial number to be programmed
-    QPushButton *Button101;   // "+1"
-    QLineEdit *Edit31;        // last programmed serial number of the chosen article
-    QLineEdit *Edit19;        // year of production, two digits
-    QComboBox *ComboBox5;     // hardware versions
-    QLineEdit *Edit20;        // "TIME": the computer's clock, which the sequence gives the controller
-    QLineEdit *Edit21;        // "DATE": today
+    QComboBox *ComboBox4;   // controller articles: the article number, a blank and free text
+    QCheckBox *CheckBox9;   // "Seriennummern automatisch vergeben", kept in the program settings
+    QLineEdit *Edit18;      // serial number to be programmed
+    QPushButton *Button101; // "+1"
+    QLineEdit *Edit31;      // last programmed serial number of the chosen article
+    QLineEdit *Edit19;      // year of production, two digits
+    QComboBox *ComboBox5;   // hardware versions
+    QLineEdit *Edit20;      // "TIME": the computer's clock, which the sequence gives the controller
+    QLineEdit *Edit21;      // "DATE": today
 
     // The factory sequence
     QLabel *Text316;            // "MCU-Serie=" and the controller's series

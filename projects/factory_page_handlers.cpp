@@ -66,9 +66,12 @@ void TForm1::ComboBox4Change()
     page->Edit18->setText("---");
     page->Edit31->setText("---");
     const QString articleNo = ArticleNoOfEntry(page->WriteColumn().ArticleEntry);
-    if (articleNo.isEmpty() || !QFileInfo(SerialNumberFilePath).isFile())
+    if (articleNo.isEmpty() || !QFileInfo::exists(SerialNumberFilePath))
         return;
-    LastSerialNumber = SerialNumberFile(SerialNumberFilePath).LastSerial(articleNo);
+    const std::optional<int> last = SerialNumberFile(SerialNumberFilePath).LastSerial(articleNo);
+    if (!last)
+        return;
+    LastSerialNumber = *last;
     if (!page->CheckBox9->isChecked())
         return;
     page->Edit31->setText(QString::number(LastSerialNumber));
@@ -100,13 +103,13 @@ void TForm1::Button100Click()
 
     if (page->CheckBox9->isChecked() && FactoryUnverified == 1) {
         const int serial = SerialOf(page->Edit18);
-        const quint8 answer = Form7->MyShow(
-            "INFORMATION",
-            "Beim letzten Transfer hat der Controller nicht richtig geantwortet.\n\r"
-            "Deshalb wurde die Seriennummer NICHT erhöht und NICHT in der Zentraldatei gespeichert.\n\r"
-            "Soll mit der gleichen Seriennr. (" +
-                QString::number(serial) + ") wiederholt werden?",
-            TForm7::AnswerNo | TForm7::AnswerYes);
+        const quint8 answer =
+            Form7->MyShow("INFORMATION",
+                          "Beim letzten Transfer hat der Controller nicht richtig geantwortet.\n\r"
+                          "Deshalb wurde die Seriennummer NICHT erhöht und NICHT in der Zentraldatei gespeichert.\n\r"
+                          "Soll mit der gleichen Seriennr. (" +
+                              QString::number(serial) + ") wiederholt werden?",
+                          TForm7::AnswerNo | TForm7::AnswerYes);
         RepeatSerialRequested = answer == TForm7::AnswerYes ? 1 : 0;
         if (RepeatSerialRequested == 0)
             page->Edit18->setText(QString::number(serial + 1));

@@ -56,17 +56,19 @@ bool ReadOnly(const QString &path)
 
 SerialNumberFile::SerialNumberFile(const QString &path)
     : FilePath(path)
-{
-}
+{}
 
 QString SerialNumberFile::Folder() const
 {
     return QFileInfo(FilePath).absolutePath();
 }
 
-int SerialNumberFile::LastSerial(const QString &articleNo) const
+std::optional<int> SerialNumberFile::LastSerial(const QString &articleNo) const
 {
-    return LastSerialIn(IniFile(FilePath), articleNo);
+    const IniFile ini(FilePath);
+    if (ini.ReadFailed())
+        return std::nullopt;
+    return LastSerialIn(ini, articleNo);
 }
 
 SerialNumberFile::Result SerialNumberFile::Store(const QString &articleNo, int serial, bool aboveNextConfirmed) const
@@ -81,6 +83,8 @@ SerialNumberFile::Result SerialNumberFile::Store(const QString &articleNo, int s
         return {Outcome::NotWritten};
 
     IniFile ini(FilePath);
+    if (ini.ReadFailed())
+        return {Outcome::NotWritten};
     const int last = LastSerialIn(ini, articleNo);
     const Outcome decision = Decide(serial, last, aboveNextConfirmed);
     if (decision != Outcome::Stored)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // The central serial-number file, shared by the production stations: an ini text whose section "Seriennummern"
 // holds, under each article number, the last serial number given to that article, in decimal. A missing key
@@ -10,16 +11,17 @@ class SerialNumberFile
 public:
     explicit SerialNumberFile(const QString &path);
 
-    // The last serial stored for the article; 0 when the file, the key or a number is missing.
-    int LastSerial(const QString &articleNo) const;
+    // The last serial stored for the article; 0 when the file, the key or a number is missing, nothing when the
+    // file cannot be read (a number proposed from it could be one given already).
+    std::optional<int> LastSerial(const QString &articleNo) const;
 
     enum class Outcome {
         Stored,
-        SameAsLast,     // the serial was given already
-        AboveNext,      // the serial skips numbers; stored only once confirmed
-        BelowLast,      // never stored: a stored number is never lowered
-        NoFolder,       // the file's folder does not exist
-        NotWritten      // locked by another station for too long, read-only, or the write failed
+        SameAsLast, // the serial was given already
+        AboveNext,  // the serial skips numbers; stored only once confirmed
+        BelowLast,  // never stored: a stored number is never lowered
+        NoFolder,   // the file's folder does not exist
+        NotWritten  // locked by another station for too long, unreadable, read-only, or the write failed
     };
     struct Result
     {

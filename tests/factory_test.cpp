@@ -43,8 +43,15 @@ const QString Hardware = "V1.2 (2021)";
 
 // Keys 3 and 4 show the pairing: key 3 has no article, so the article of key 4 is the third entry of its list and
 // its hardware version the fourth.
-const QStringList Lists{"[Controllerliste]", "1=" + Article, "2=1000130 VC-2 PRO", "4=20000 VC-4",
-                        "[Hardwareversion]", "1=" + Hardware, "2=V2.0", "3=V3.0", "4=V4.1"};
+const QStringList Lists{"[Controllerliste]",
+                        "1=" + Article,
+                        "2=1000130 VC-2 PRO",
+                        "4=20000 VC-4",
+                        "[Hardwareversion]",
+                        "1=" + Hardware,
+                        "2=V2.0",
+                        "3=V3.0",
+                        "4=V4.1"};
 const QStringList Serials{"[Seriennummern]", "12345=57", "1000130=7", "[Andere]", "Bemerkung=bleibt"};
 
 void WriteText(const QString &path, const QStringList &lines)
@@ -101,8 +108,8 @@ class PlayedController
 {
 public:
     QMap<QString, int> Delays;
-    QStringList Information{"_ARTNO|12345", "_SERNO|C-0005824", "_HW|V1.2", "_MCU|3", "_TIME|12:00:00",
-                            "_DATE|01.01.25"};
+    QStringList Information{"_ARTNO|12345", "_SERNO|C-0005824", "_HW|V1.2",
+                            "_MCU|3",       "_TIME|12:00:00",   "_DATE|01.01.25"};
     QList<QPair<int, QString>> Sent; // tick, command
     QList<int> WarningTicks;
     QStringList Labels; // Label8 as each tick left it, when it changed
@@ -195,7 +202,10 @@ class FactoryTest : public QObject
     std::unique_ptr<SimulatedController> Simulated;
 
     QString SerialFile() const { return Files->filePath("Seriennummern.ini"); }
-    int Stored(const QString &articleNo) const { return SerialNumberFile(SerialFile()).LastSerial(articleNo); }
+    int Stored(const QString &articleNo) const
+    {
+        return SerialNumberFile(SerialFile()).LastSerial(articleNo).value_or(-1);
+    }
 
     // All windows, with the fake controller when linked; the INTERN page in internal mode with the lists and the
     // serial-number file of the test.
@@ -252,24 +262,37 @@ private slots:
     {
         QTest::addColumn<bool>("automatic");
         QTest::addColumn<int>("article");
-        QTest::addColumn<bool>("fileThere");
+        QTest::addColumn<QString>("file"); // "there", "missing" or "unreadable"
         QTest::addColumn<QString>("proposed");
         QTest::addColumn<QString>("last");
         QTest::addColumn<int>("lastSerialNumber");
         QTest::addColumn<QString>("hardware");
-        QTest::newRow("automatic") << true << 0 << true << "58" << "57" << 57 << Hardware;
-        QTest::newRow("manual") << false << 0 << true << "---" << "---" << 57 << Hardware;
-        QTest::newRow("article missing from the file") << true << 2 << true << "1" << "0" << 0 << "V4.1";
-        QTest::newRow("no serial-number file") << true << 1 << false << "---" << "---" << -7 << "V2.0";
+        QTest::newRow("automatic") << true << 0 << "there"
+                                   << "58"
+                                   << "57" << 57 << Hardware;
+        QTest::newRow("manual") << false << 0 << "there"
+                                << "---"
+                                << "---" << 57 << Hardware;
+        QTest::newRow("article missing from the file") << true << 2 << "there"
+                                                       << "1"
+                                                       << "0" << 0 << "V4.1";
+        QTest::newRow("no serial-number file") << true << 1 << "missing"
+                                               << "---"
+                                               << "---" << -7 << "V2.0";
+        QTest::newRow("unreadable serial-number file") << true << 0 << "unreadable"
+                                                       << "---"
+                                                       << "---" << -7 << Hardware;
     }
     void articleChoice()
     {
         Start();
         QFETCH(bool, automatic);
         QFETCH(int, article);
-        QFETCH(bool, fileThere);
-        if (!fileThere)
+        QFETCH(QString, file);
+        if (file != "there")
             QVERIFY(QFile::remove(SerialFile()));
+        if (file == "unreadable")
+            QVERIFY(QDir().mkdir(SerialFile()));
         Form1->LastSerialNumber = -7;
         if (automatic)
             Intern()->CheckBox9->click();
@@ -351,8 +374,10 @@ private slots:
     {
         QTest::addColumn<QString>("serial");
         QTest::addColumn<QString>("message");
-        QTest::newRow("refused") << "123456" << "WRONG SERIAL NO!";
-        QTest::newRow("taken") << "58" << "";
+        QTest::newRow("refused") << "123456"
+                                 << "WRONG SERIAL NO!";
+        QTest::newRow("taken") << "58"
+                               << "";
     }
     void setButton()
     {
@@ -656,26 +681,33 @@ private slots:
 
     void storeFailures_data()
     {
-        QTest::addColumn<bool>("folderMissing");
-        QTest::newRow("folder missing") << true;
-        QTest::newRow("read-only file") << false;
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("folder missing") << "folder missing";
+        QTest::newRow("read-only file") << "read-only";
+        QTest::newRow("unreadable file") << "unreadable";
     }
     void storeFailures()
     {
         Start();
-        QFETCH(bool, folderMissing);
+        QFETCH(QString, failure);
         Intern()->CheckBox9->click();
         Intern()->ComboBox4->setCurrentIndex(0);
         const QByteArray before = ReadBytes(SerialFile());
-        QString expected;
-        if (folderMissing) {
+        QString expected =
+            "In die Datei\n\r" + SerialFile() + "\n\rkonnte nicht geschrieben werden. Seriennummer nicht gespeichert";
+        if (failure == "folder missing") {
             const QString folder = Files->filePath("missing");
             Form1->SerialNumberFilePath = folder + "/Seriennummern.ini";
             expected = "Verzeichnis\n\r" + folder + "\n\rexistiert nicht. Seriennummer nicht gespeichert";
-        } else {
+        } else if (failure == "read-only") {
             QVERIFY(QFile::setPermissions(SerialFile(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-            expected = "In die Datei\n\r" + SerialFile() +
-                       "\n\rkonnte nicht geschrieben werden. Seriennummer nicht gespeichert";
+        } else {
+            // A folder in the file's place cannot be read as a file, not even by the administrator.
+            const QString other = Files->filePath("Unlesbar.ini");
+            QVERIFY(QDir().mkdir(other));
+            Form1->SerialNumberFilePath = other;
+            expected =
+                "In die Datei\n\r" + other + "\n\rkonnte nicht geschrieben werden. Seriennummer nicht gespeichert";
         }
         Form1->SeriennummerSpeichern(58);
         QCOMPARE(ShownMessages(), QStringList{Shown("INFORMATION", expected)});
@@ -692,7 +724,7 @@ private slots:
         constexpr int Rounds = 60;
         // Each write is flushed to the disk, which would be most of the time; the test is about the turns.
         const QTemporaryDir memory(QDir("/dev/shm").exists() ? "/dev/shm/factory_test-XXXXXX"
-                                                              : QDir::tempPath() + "/factory_test-XXXXXX");
+                                                             : QDir::tempPath() + "/factory_test-XXXXXX");
         const QString path = memory.filePath("Seriennummern.ini");
         const SerialNumberFile file(path);
         QList<QProcess *> stations;
@@ -719,9 +751,9 @@ private slots:
             consecutive << serial;
         QCOMPARE(given, consecutive);
         QVERIFY(given.size() >= Rounds);
-        QCOMPARE(file.LastSerial("shared"), int(given.size()));
-        QCOMPARE(file.LastSerial("stationA"), Rounds);
-        QCOMPARE(file.LastSerial("stationB"), Rounds);
+        QCOMPARE(file.LastSerial("shared").value_or(-1), int(given.size()));
+        QCOMPARE(file.LastSerial("stationA").value_or(-1), Rounds);
+        QCOMPARE(file.LastSerial("stationB").value_or(-1), Rounds);
         QVERIFY(!QFile::exists(path + ".lock"));
     }
 };
@@ -736,7 +768,7 @@ int StoreSerials(const QString &path, const QString &ownArticle, int rounds)
     const SerialNumberFile file(path);
     QTextStream out(stdout);
     for (int round = 1; round <= rounds; ++round) {
-        const int next = file.LastSerial("shared") + 1;
+        const int next = file.LastSerial("shared").value_or(-1) + 1;
         if (file.Store("shared", next, false).Kind == SerialNumberFile::Outcome::Stored)
             out << next << '\n';
         if (file.Store(ownArticle, round, false).Kind != SerialNumberFile::Outcome::Stored)

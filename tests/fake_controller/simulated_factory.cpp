@@ -26,8 +26,7 @@ const QString SimulatedFactory::ResetCommand = QStringLiteral("set,sys,facreset,
 SimulatedFactory::SimulatedFactory(SimulatedSystem &system, SimulatedSettings &settings)
     : System(system)
     , Settings(settings)
-{
-}
+{}
 
 std::optional<QStringList> SimulatedFactory::Answer(const QString &command)
 {
