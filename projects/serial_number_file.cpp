@@ -43,11 +43,11 @@ bool Acquire(QLockFile &lock)
     return true;
 }
 
-// The read-only mark counts for every user, as it did on the stations' first platform.
+// A file marked read-only keeps its numbers, also when an administrator runs the station. (WriteUser would tell
+// what the running user may do, and the administrator may do anything.)
 bool ReadOnly(const QString &path)
 {
     const QFileInfo info(path);
-    // WriteUser is what the running user may do, and the administrator may do anything.
     constexpr auto writable = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     return info.exists() && !(info.permissions() & writable);
 }
