@@ -85,6 +85,7 @@ TForm1::TForm1()
     ConnectControllerPages();
     ConnectFactoryPage();
     ConnectProgramSettings();
+    ConnectProjectControls();
     connect(TabControl1, &QTabWidget::currentChanged, this, [this] { TabControl1Change(); });
     connect(TabControl4, &QTabWidget::currentChanged, this, [this] { TabControl4Change(); });
 

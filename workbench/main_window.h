@@ -47,6 +47,7 @@ class SettingsMainPage;
 class SystemPage;
 class TcpClient;
 class TFrame4;
+struct OpenFileRequest;
 struct SaveFileRequest;
 enum class SettingsCopy;
 
@@ -173,6 +174,23 @@ public:
     // ---- project compare
     void VergleicheRestoreInformation();
     void VergleicheFileConttrollerSettings();
+
+    // ---- project file, customer and installer files
+    void ConnectProjectControls();
+    void Button4Click();  // OPEN PROJECT ...
+    void Button54Click(); // SAVE PROJECT AS ...: the load-all sequence, then SaveProject
+    void Button47Click(); // customer: LOAD DATA FROM FILE ...
+    void Button48Click(); // customer: SAVE DATA TO FILE ...
+    void Button50Click(); // installer: SAVE TO FILE
+
+    QString LastCustomerFile; // the customer file loaded last in this run
+    // The open dialog, replaceable so that tests choose the file themselves; empty when cancelled.
+    std::function<QString(const OpenFileRequest &request)> OpenDialog1;
+
+    // ---- end actions of the load-all sequence, run after the tick that ends it, in this order
+    void CreatePDF();
+    void SaveProject();
+    void SendSupportmail();
 
     // ---- steps of Timer1 and Timer2 that other areas own (each body lives with its area)
     void LoadAllStep();            // load-all sequence, Timer1
