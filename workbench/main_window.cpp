@@ -84,6 +84,7 @@ TForm1::TForm1()
     ConnectSettingsControls();
     ConnectControllerPages();
     ConnectProgramSettings();
+    ConnectCommandLine();
     connect(TabControl1, &QTabWidget::currentChanged, this, [this] { TabControl1Change(); });
     connect(TabControl4, &QTabWidget::currentChanged, this, [this] { TabControl4Change(); });
 
