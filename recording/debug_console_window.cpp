@@ -32,6 +32,8 @@ constexpr const char *RemainingNames[TForm19::RowCount] = {"Text2", "Text1", "Te
 TForm19::TForm19()
     : SecondaryWindow("Form19", "DEBUG INTERN", QSize(900, 700))
 {
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     // A minimum size replaces snapping the window back while its border is dragged.
     setMinimumSize(800, 700);
 
