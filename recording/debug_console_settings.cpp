@@ -75,7 +75,8 @@ void TForm19::MyClose()
     for (int row = 1; row <= RowCount; ++row)
         ini.WriteString(Section, RowKey("Befehl", row), Rows[size_t(row - 1)].Command->currentText());
     for (int row = 1; row <= RowCount; ++row)
-        ini.WriteString(Section, RowKey("Intervall", row), Rows[size_t(row - 1)].Interval->time().toString(IntervalFormat));
+        ini.WriteString(Section, RowKey("Intervall", row),
+                        Rows[size_t(row - 1)].Interval->time().toString(IntervalFormat));
     ini.WriteInteger(Section, "Zwangspause", SpinBox1->value());
     QString reason;
     if (!ini.UpdateFile(&reason))

@@ -24,7 +24,7 @@
 namespace {
 
 // The remaining-time texts of rows 1 to 10.
-constexpr const char *RemainingNames[TForm19::RowCount] = {"Text2", "Text1", "Text4", "Text5", "Text6",
+constexpr const char *RemainingNames[TForm19::RowCount] = {"Text2", "Text1", "Text4", "Text5",  "Text6",
                                                            "Text7", "Text8", "Text9", "Text10", "Text11"};
 
 } // namespace

@@ -55,10 +55,10 @@ public:
 
     struct CommandRow
     {
-        QCheckBox *Active;
-        QComboBox *Command;
-        QTimeEdit *Interval;
-        QLabel *Remaining;
+        QCheckBox *Active = nullptr;
+        QComboBox *Command = nullptr;
+        QTimeEdit *Interval = nullptr;
+        QLabel *Remaining = nullptr;
         qint32 RemainingSeconds = 0; // until the command is due
     };
     std::array<CommandRow, RowCount> Rows; // row 1 first
@@ -72,13 +72,13 @@ public:
     QLabel *Text13;
     QLabel *Text14;
     QLabel *Text12;
-    QSpinBox *SpinBox1;    // forced pause between commands, ms
-    QGroupBox *GroupBox16; // "DEBUG FUNCTIONS"
-    QCheckBox *CheckBox11; // "SHOW TIMESTAMP"
-    QCheckBox *CheckBox12; // "SHOW COMMANDS"
-    QCheckBox *CheckBox14; // "SHOW SEPARATION LINE"
-    QCheckBox *CheckBox13; // "SHOW ONLY CURRENT DATA"
-    QCheckBox *CheckBox15; // "STOP SCREEN OUTPUT"
+    QSpinBox *SpinBox1;     // forced pause between commands, ms
+    QGroupBox *GroupBox16;  // "DEBUG FUNCTIONS"
+    QCheckBox *CheckBox11;  // "SHOW TIMESTAMP"
+    QCheckBox *CheckBox12;  // "SHOW COMMANDS"
+    QCheckBox *CheckBox14;  // "SHOW SEPARATION LINE"
+    QCheckBox *CheckBox13;  // "SHOW ONLY CURRENT DATA"
+    QCheckBox *CheckBox15;  // "STOP SCREEN OUTPUT"
     Rectangle *Rectangle43; // highlight behind CheckBox15, blinking while the output is stopped
     QCheckBox *CheckBox16;  // "WRITE COMMANDMESSAGES TO FILE"
     QPushButton *Button6;   // "OPEN DIRECTORY IN WINDOWS EXPLORER"

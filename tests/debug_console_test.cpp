@@ -144,14 +144,22 @@ void DebugConsoleTest::cutRuleIsSharedByCommandLineAndConsole_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("command");
-    QTest::newRow("bracketed") << "get,sys,info [controller information]" << "get,sys,info";
-    QTest::newRow("parenthesised") << "set,owb,delall (delete all devices)" << "set,owb,delall";
-    QTest::newRow("value to add") << "set,sys,time, [time: hh:mm:ss]" << "set,sys,time,";
-    QTest::newRow("bracket within parentheses") << "set,sys,outA, [0-1000 (0-10 V)]" << "set,sys,outA,";
-    QTest::newRow("parenthesis typed") << "get sys(" << "get";
-    QTest::newRow("blank without description") << "get, sys, info" << "get, sys, info";
-    QTest::newRow("bare command") << "get,sys,run" << "get,sys,run";
-    QTest::newRow("only a bracket") << "[" << "";
+    QTest::newRow("bracketed") << "get,sys,info [controller information]"
+                               << "get,sys,info";
+    QTest::newRow("parenthesised") << "set,owb,delall (delete all devices)"
+                                   << "set,owb,delall";
+    QTest::newRow("value to add") << "set,sys,time, [time: hh:mm:ss]"
+                                  << "set,sys,time,";
+    QTest::newRow("bracket within parentheses") << "set,sys,outA, [0-1000 (0-10 V)]"
+                                                << "set,sys,outA,";
+    QTest::newRow("parenthesis typed") << "get sys("
+                                       << "get";
+    QTest::newRow("blank without description") << "get, sys, info"
+                                               << "get, sys, info";
+    QTest::newRow("bare command") << "get,sys,run"
+                                  << "get,sys,run";
+    QTest::newRow("only a bracket") << "["
+                                    << "";
 }
 
 void DebugConsoleTest::cutRuleIsSharedByCommandLineAndConsole()

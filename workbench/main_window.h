@@ -311,11 +311,11 @@ public:
     void ComboEdit15ChangeTracking();
     void ComboEdit15ClosePopup();
     void ComboEdit15KeyDown(int key); // Qt key code
-    void Button3Click();   // "SEND"
-    void Button40Click();  // "SAVE COMMANDMESSAGES TO FILE ..."
-    void Button41Click();  // "CLEAR COMMANDMESSAGES"
-    void Button42Click();  // "CLEAR ERRORMESSAGES"
-    void Button108Click(); // "DEBUG INTERN"
+    void Button3Click();              // "SEND"
+    void Button40Click();             // "SAVE COMMANDMESSAGES TO FILE ..."
+    void Button41Click();             // "CLEAR COMMANDMESSAGES"
+    void Button42Click();             // "CLEAR ERRORMESSAGES"
+    void Button108Click();            // "DEBUG INTERN"
 
     // ---- program settings and start-up files
     void ConnectProgramSettings();
