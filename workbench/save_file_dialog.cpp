@@ -25,6 +25,13 @@ QString AskSaveFileName(QWidget *parent, const SaveFileRequest &request)
     return dialog.selectedFiles().constFirst();
 }
 
+void ShowFileNotSaved(const QString &path, const QString &reason)
+{
+    Form7->MyShow(QStringLiteral("INFORMATION"),
+                  QStringLiteral("THE FILE COULD NOT BE SAVED:\n%1\n%2").arg(QDir::toNativeSeparators(path), reason),
+                  TForm7::AnswerOk);
+}
+
 QString DatedFileName(const QString &prefix, const QDateTime &now)
 {
     static const QRegularExpression dropped(QStringLiteral("[/ :.,]"));
@@ -41,9 +48,6 @@ bool SaveLinesAs(const SaveFileRequest &request, const QStringList &lines)
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return true;
-    Form7->MyShow(
-        QStringLiteral("INFORMATION"),
-        QStringLiteral("THE FILE COULD NOT BE SAVED:\n%1\n%2").arg(QDir::toNativeSeparators(path), file.errorString()),
-        TForm7::AnswerOk);
+    ShowFileNotSaved(path, file.errorString());
     return false;
 }

@@ -21,6 +21,9 @@ struct SaveFileRequest
 // The chosen path, or an empty text when the dialog was cancelled.
 QString AskSaveFileName(QWidget *parent, const SaveFileRequest &request);
 
+// The "INFORMATION" message that a file could not be written, with its path and the reason.
+void ShowFileNotSaved(const QString &path, const QString &reason);
+
 // A proposed file name: prefix, the regional short date, "_" and the long time, without "/", blanks, ":", "." and
 // ",", so that no regional format puts a folder or a blank into it.
 QString DatedFileName(const QString &prefix, const QDateTime &now);
