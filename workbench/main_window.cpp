@@ -86,6 +86,7 @@ TForm1::TForm1()
     ConnectFactoryPage();
     ConnectProgramSettings();
     ConnectProjectControls();
+    ConnectCommandLine();
     connect(TabControl1, &QTabWidget::currentChanged, this, [this] { TabControl1Change(); });
     connect(TabControl4, &QTabWidget::currentChanged, this, [this] { TabControl4Change(); });
 

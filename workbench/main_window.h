@@ -350,6 +350,17 @@ public:
     QString FirmwareCheckUrl; // a setting of link.ini, assigned at start; empty while link.ini is missing
     QPointer<QNetworkReply> FirmwareCheckReply; // the check under way, if any
 
+    // ---- command line of the DATA/DEBUG page
+    void ConnectCommandLine();
+    void ComboEdit15ChangeTracking();
+    void ComboEdit15ClosePopup();
+    void ComboEdit15KeyDown(int key); // Qt key code
+    void Button3Click();              // "SEND"
+    void Button40Click();             // "SAVE COMMANDMESSAGES TO FILE ..."
+    void Button41Click();             // "CLEAR COMMANDMESSAGES"
+    void Button42Click();             // "CLEAR ERRORMESSAGES"
+    void Button108Click();            // "DEBUG INTERN"
+
     // ---- program settings and start-up files
     void ConnectProgramSettings();
     // Addresses of link.ini, read at start (empty while it is missing).
