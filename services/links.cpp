@@ -53,6 +53,9 @@ void TForm1::ConnectLinksAndSideTools()
     HomePage *home = TabItem1;
     OnClick(home->Text12, [this] { Text12Click(); });
     OnClick(Image1, [this] { Image1Click(); });
+    // The logo repeats the web address of HOME, which the keyboard reaches; the logo stays out of the tab order, so
+    // that it is not the first control to take the focus.
+    Image1->setFocusPolicy(Qt::NoFocus);
     OnClick(TabItem11->Image3, [this] { Image3Click(); });
     OnClick(home->Image4, [this] { Image4Click(); });
     OnClick(home->Text81, [this] { Text81Click(); });
