@@ -27,10 +27,10 @@ public:
         QString TForm1::*EnglishUrl;
         QString GermanFile; // in Dateien
         QString EnglishFile;
-        Rectangle *(*Area)();   // the placeholder it is laid over
-        QLabel *(*Status)();    // the page's label that tells what it shows
-        int Inset;              // kept free at the left of the area
-        int Shorten;            // kept free below
+        Rectangle *(*Area)(); // the placeholder it is laid over
+        QLabel *(*Status)();  // the page's label that tells what it shows
+        int Inset;            // kept free at the left of the area
+        int Shorten;          // kept free below
     };
 
     DocumentationViewer(const char *objectName, const QString &caption, const Source &source);

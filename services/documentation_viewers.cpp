@@ -13,8 +13,7 @@
 TForm11::TForm11()
     : DocumentationViewer("Form11", "PARAMETER DOCUMENTATION",
                           {&TForm1::ParaDocUrl, &TForm1::ParaDocUrlEn, "parameter_de.pdf", "parameter_en.pdf",
-                           [] { return Form1->TabItem13->Rectangle8; }, [] { return Form1->TabItem13->Label2; }, 10,
-                           5})
+                           [] { return Form1->TabItem13->Rectangle8; }, [] { return Form1->TabItem13->Label2; }, 10, 5})
 {}
 
 TForm12::TForm12()
@@ -26,8 +25,7 @@ TForm12::TForm12()
 TForm13::TForm13()
     : DocumentationViewer("Form13", "HELP",
                           {&TForm1::HelpDocUrl, &TForm1::HelpDocUrlEn, "help_de.pdf", "help_en.pdf",
-                           [] { return Form1->TabItem10->Rectangle18; }, [] { return Form1->TabItem10->Label4; }, 0,
-                           0})
+                           [] { return Form1->TabItem10->Rectangle18; }, [] { return Form1->TabItem10->Label4; }, 0, 0})
 {}
 
 TForm14::TForm14()

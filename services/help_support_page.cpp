@@ -12,9 +12,11 @@ HelpSupportPage::HelpSupportPage(QWidget *parent)
     : Page("TabItem10", parent)
 {
     SupportGroup = AddGroup("SUPPORT", 0, 1);
+    auto *support = new QVBoxLayout(SupportGroup);
+    Button45 = Named(new QPushButton("SUPPORT E-MAIL ...", SupportGroup), "Button45");
     Button89 = Named(new QPushButton("HOW TO && SUPPORT VIDEOS", SupportGroup), "Button89");
     Button44 = Named(new QPushButton("START REMOTE", SupportGroup), "Button44");
-    auto *support = new QVBoxLayout(SupportGroup);
+    support->addWidget(Button45);
     support->addWidget(Button89);
     support->addWidget(Button44);
     support->addStretch();

@@ -17,6 +17,5 @@ struct SideTool
     QStringList Arguments;
     qint64 Started = 0; // the process started last, 0 for none
 
-
     QString File(const QString &programDir) const;
 };

@@ -161,11 +161,22 @@ void DocumentationViewersTest::eachPageShowsItsLocalDocument_data()
     QTest::addColumn<QString>("area");
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("inset");
-    QTest::newRow("SETTING/MAIN") << 3 << 0 << "Form11" << "Label2" << "Rectangle8" << "parameter_de.pdf" << 10;
-    QTest::newRow("SETTING/AUTO-VASKOR") << 3 << 2 << "Form14" << "Label9" << "Rectangle46"
+    QTest::newRow("SETTING/MAIN") << 3 << 0 << "Form11"
+                                  << "Label2"
+                                  << "Rectangle8"
+                                  << "parameter_de.pdf" << 10;
+    QTest::newRow("SETTING/AUTO-VASKOR") << 3 << 2 << "Form14"
+                                         << "Label9"
+                                         << "Rectangle46"
                                          << "parametervaskor_de.pdf" << 10;
-    QTest::newRow("DOKU") << 7 << -1 << "Form12" << "Label3" << "Rectangle17" << "doku_de.pdf" << 0;
-    QTest::newRow("HELP/SUPPORT") << 8 << -1 << "Form13" << "Label4" << "Rectangle18" << "help_de.pdf" << 0;
+    QTest::newRow("DOKU") << 7 << -1 << "Form12"
+                          << "Label3"
+                          << "Rectangle17"
+                          << "doku_de.pdf" << 0;
+    QTest::newRow("HELP/SUPPORT") << 8 << -1 << "Form13"
+                                  << "Label4"
+                                  << "Rectangle18"
+                                  << "help_de.pdf" << 0;
 }
 
 void DocumentationViewersTest::eachPageShowsItsLocalDocument()
@@ -178,8 +189,8 @@ void DocumentationViewersTest::eachPageShowsItsLocalDocument()
     QFETCH(QString, file);
     QFETCH(int, inset);
     // Before the firmware check has reached the web, no viewer asks it.
-    for (QString TForm1::*address : {&TForm1::ParaDocUrl, &TForm1::ParaVaskorDocUrl, &TForm1::DokuDocUrl,
-                                     &TForm1::HelpDocUrl})
+    for (QString TForm1::*address :
+         {&TForm1::ParaDocUrl, &TForm1::ParaVaskorDocUrl, &TForm1::DokuDocUrl, &TForm1::HelpDocUrl})
         Form1->*address = Web->Url("/document.pdf");
     Web->Answer("/document.pdfX", 200, "application/pdf", PdfBytes("online"));
     Form1->show();
@@ -337,16 +348,26 @@ void LinksAndToolsTest::webLinks_data()
     QTest::addColumn<QString>("handler");
     QTest::addColumn<QString>("address");
     QTest::addColumn<bool>("opened");
-    QTest::newRow("web address") << "Text12" << "https://www.velantor.example" << true;
-    QTest::newRow("logo") << "Image1" << "https://www.velantor.example" << true;
-    QTest::newRow("controller picture") << "Image3" << "https://www.velantor.example/controller/" << true;
-    QTest::newRow("download") << "Button91" << "http://www.velantor.example/download/" << true;
-    QTest::newRow("video") << "Image4" << "https://www.velantor.example/videos/" << true;
-    QTest::newRow("support videos") << "Button89" << "https://www.velantor.example/how-to/" << true;
-    QTest::newRow("a local file is refused") << "Button91" << "file:///etc/passwd" << false;
-    QTest::newRow("a program is refused") << "Image3" << "/usr/bin/xterm" << false;
-    QTest::newRow("another scheme is refused") << "Image4" << "javascript:alert(1)" << false;
-    QTest::newRow("no address") << "Button89" << "" << false;
+    QTest::newRow("web address") << "Text12"
+                                 << "https://www.velantor.example" << true;
+    QTest::newRow("logo") << "Image1"
+                          << "https://www.velantor.example" << true;
+    QTest::newRow("controller picture") << "Image3"
+                                        << "https://www.velantor.example/controller/" << true;
+    QTest::newRow("download") << "Button91"
+                              << "http://www.velantor.example/download/" << true;
+    QTest::newRow("video") << "Image4"
+                           << "https://www.velantor.example/videos/" << true;
+    QTest::newRow("support videos") << "Button89"
+                                    << "https://www.velantor.example/how-to/" << true;
+    QTest::newRow("a local file is refused") << "Button91"
+                                             << "file:///etc/passwd" << false;
+    QTest::newRow("a program is refused") << "Image3"
+                                          << "/usr/bin/xterm" << false;
+    QTest::newRow("another scheme is refused") << "Image4"
+                                               << "javascript:alert(1)" << false;
+    QTest::newRow("no address") << "Button89"
+                                << "" << false;
 }
 
 void LinksAndToolsTest::webLinks()
@@ -386,15 +407,21 @@ void LinksAndToolsTest::mailLinks_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QByteArray>("url");
-    QTest::newRow("sales") << "Text81" << "sales@velantor.example" << "VERTRIEB"
-                           << QByteArray("mailto:sales@velantor.example?subject=VERTRIEB-Anfrage%20&Body=Ihre%20Nachricht");
+    QTest::newRow("sales") << "Text81"
+                           << "sales@velantor.example"
+                           << "VERTRIEB"
+                           << QByteArray(
+                                  "mailto:sales@velantor.example?subject=VERTRIEB-Anfrage%20&Body=Ihre%20Nachricht");
     QTest::newRow("support, blanks and umlauts")
-        << "Text5" << " support@velantor.example " << "TECHNISCHER SUPPORT & KUNDENDIENST Ü"
+        << "Text5"
+        << " support@velantor.example "
+        << "TECHNISCHER SUPPORT & KUNDENDIENST Ü"
         << QByteArray("mailto:support@velantor.example?subject=TECHNISCHER%20SUPPORT%20%26%20KUNDENDIENST%20%C3%9C-"
                       "Anfrage%20&Body=Ihre%20Nachricht");
     QTest::newRow("no second recipient through the address")
-        << "Text81" << "a@b.example?cc=c@d.example" << "X"
-        << QByteArray("mailto:a@b.example%3Fcc=c@d.example?subject=X-Anfrage%20&Body=Ihre%20Nachricht");
+        << "Text81"
+        << "a@b.example?cc=c@d.example"
+        << "X" << QByteArray("mailto:a@b.example%3Fcc=c@d.example?subject=X-Anfrage%20&Body=Ihre%20Nachricht");
 }
 
 void LinksAndToolsTest::mailLinks()
@@ -459,8 +486,7 @@ void LinksAndToolsTest::missingSideToolGivesNote()
     QTest::mouseClick(Form1->TabItem10->Button44, Qt::LeftButton);
     QCOMPARE(Form7->Shown.size(), 1);
     QCOMPARE(Form7->Shown[0].Caption, QString("INFORMATION"));
-    QCOMPARE(Form7->Shown[0].Text,
-             "FILE \"Tavrodesk.exe\" NOT FOUND IN THE PATH\n\r\"" + Form1->ProgramDir + "\"");
+    QCOMPARE(Form7->Shown[0].Text, "FILE \"Tavrodesk.exe\" NOT FOUND IN THE PATH\n\r\"" + Form1->ProgramDir + "\"");
     Form1->NetworkTool.Path = "/nowhere/lanvisor.exe";
     Form1->Button11Click();
     QCOMPARE(LastNote(), QString("FILE \"lanvisor.exe\" NOT FOUND IN THE PATH\n\r\"/nowhere/\""));

@@ -128,16 +128,9 @@ void ViewModesTest::viewModeTable_data()
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("mode");
     QTest::addColumn<QStringList>("shown");
-    const QStringList normal{"PROJECT",     "PROJECT/GENERAL", "PROJECT/RESTORE", "PROJECT/COMMUNICATION/INFO",
-                             "SETTING"};
-    const QStringList expert{"PROJECT",
-                             "PROJECT/GENERAL",
-                             "PROJECT/EXPERT RESTORE",
-                             "PROJECT/COMMUNICATION/INFO",
-                             "SETTING",
-                             "SETTING/AUTO-VASKOR",
-                             "1-WIRE/OWD/AUTO-VASKOR",
-                             "1-WIRE/OWD STATISTIC",
+    const QStringList normal{"PROJECT", "PROJECT/GENERAL", "PROJECT/RESTORE", "PROJECT/COMMUNICATION/INFO", "SETTING"};
+    const QStringList expert{"PROJECT",  "PROJECT/GENERAL",     "PROJECT/EXPERT RESTORE", "PROJECT/COMMUNICATION/INFO",
+                             "SETTING",  "SETTING/AUTO-VASKOR", "1-WIRE/OWD/AUTO-VASKOR", "1-WIRE/OWD STATISTIC",
                              "Button109"};
     QTest::newRow("EXPERT to MINIMUM") << int(Expert) << int(Minimum) << QStringList();
     QTest::newRow("EXPERT to NORMAL") << int(Expert) << int(Normal) << normal;

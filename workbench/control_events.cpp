@@ -84,8 +84,9 @@ void OnClick(QWidget *control, std::function<void()> handler)
     if (control->focusPolicy() == Qt::NoFocus)
         control->setFocusPolicy(Qt::TabFocus);
     control->setProperty("keyboardLink", true);
-    control->setStyleSheet(QStringLiteral("*[keyboardLink=\"true\"] { border: 1px solid transparent; }"
-                                          "*[keyboardLink=\"true\"]:focus { border: 1px dotted palette(window-text); }"));
+    control->setStyleSheet(
+        QStringLiteral("*[keyboardLink=\"true\"] { border: 1px solid transparent; }"
+                       "*[keyboardLink=\"true\"]:focus { border: 1px dotted palette(window-text); }"));
     Observe(control, QEvent::KeyPress, [handler = std::move(handler)](QEvent *event) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)

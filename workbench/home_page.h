@@ -34,8 +34,8 @@ public:
     QLabel *Image4; // video symbol
     QLabel *Text85; // its caption
 
-    QLabel *Image2; // HOME picture
-    QLabel *Text14; // "VELANTOR VERSION: " and the version text
+    QLabel *Image2;        // HOME picture
+    QLabel *Text14;        // "VELANTOR VERSION: " and the version text
     QPushButton *Button91; // "VELANTOR DOWNLOAD": the program's download page
     QPushButton *Button1;  // "SHOW TERMS"
 };

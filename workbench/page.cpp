@@ -24,8 +24,8 @@ QGroupBox *Page::AddGroup(const QString &title, int row, int column, int rowSpan
     return group;
 }
 
-std::pair<Rectangle *, QLabel *> Page::AddViewerArea(const char *areaName, const char *statusName, int row,
-                                                     int column, int rowSpan, int columnSpan)
+std::pair<Rectangle *, QLabel *> Page::AddViewerArea(const char *areaName, const char *statusName, int row, int column,
+                                                     int rowSpan, int columnSpan)
 {
     auto *holder = new QWidget(this);
     auto *layout = new QVBoxLayout(holder);

@@ -17,7 +17,7 @@ public:
 
     QGroupBox *SensorFinderSettingsGroup;
     Rectangle *Rectangle46;
-    QLabel *Label9; // what the documentation viewer over it shows
+    QLabel *Label9;             // what the documentation viewer over it shows
     QPushButton *Button102;     // "LOAD FROM CONTROLLER"
     QPushButton *Button103;     // "TRANSMIT TO CONTROLLER"
     QProgressBar *ProgressBar5; // sensor-finder settings write

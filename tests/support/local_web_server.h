@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QAbstractHttpServer>
-#include <QHash>
 #include <QColor>
+#include <QHash>
 #include <QSize>
 #include <QStringList>
 
