@@ -62,6 +62,7 @@ DataDebugPage::DataDebugPage(QWidget *parent)
     Text101->setCursor(Qt::PointingHandCursor);
     // It may show the version text the web answered: never as markup.
     Text101->setTextFormat(Qt::PlainText);
+    Button88 = Named(new QPushButton("DOWNLOAD FIRMWARE FILE ...", FirmwareGroup), "Button88");
     Button39 = Named(new QPushButton("SELECT FIRMWARE FILE ...", FirmwareGroup), "Button39");
     Text133 = Named(new QLabel("---", FirmwareGroup), "Text133");
     ProgressBar2 = Named(new QProgressBar(FirmwareGroup), "ProgressBar2");
@@ -77,14 +78,15 @@ DataDebugPage::DataDebugPage(QWidget *parent)
         text->setTextFormat(Qt::PlainText);
     auto *firmware = new QGridLayout(FirmwareGroup);
     firmware->addWidget(Text101, 0, 0, 1, 2);
-    firmware->addWidget(Button39, 1, 0, 1, 2);
-    firmware->addWidget(Text133, 2, 0, 1, 2);
-    firmware->addWidget(ProgressBar2, 3, 0);
-    firmware->addWidget(Button56, 3, 1);
-    firmware->addWidget(Button49, 3, 0, 1, 2);
-    firmware->addWidget(Text134, 4, 0);
-    firmware->addWidget(Text150, 4, 1);
-    firmware->setRowStretch(5, 1);
+    firmware->addWidget(Button88, 1, 0, 1, 2);
+    firmware->addWidget(Button39, 2, 0, 1, 2);
+    firmware->addWidget(Text133, 3, 0, 1, 2);
+    firmware->addWidget(ProgressBar2, 4, 0);
+    firmware->addWidget(Button56, 4, 1);
+    firmware->addWidget(Button49, 4, 0, 1, 2);
+    firmware->addWidget(Text134, 5, 0);
+    firmware->addWidget(Text150, 5, 1);
+    firmware->setRowStretch(6, 1);
 
     auto *errors = new QGridLayout(ErrorMessagesGroup);
     Circle15 = Named(new Circle(ErrorMessagesGroup), "Circle15");

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -64,4 +65,6 @@ HomePage::HomePage(QWidget *parent)
 
     Text14 = Named(new QLabel("VELANTOR VERSION: ", this), "Text14");
     Grid->addWidget(Text14, 1, 0, 1, 2);
+    Button92 = Named(new QPushButton("VELANTOR UPDATE", this), "Button92");
+    Grid->addWidget(Button92, 2, 0, Qt::AlignLeft);
 }

@@ -4,6 +4,7 @@
 
 class QLabel;
 class QGroupBox;
+class QPushButton;
 
 // HOME: contact texts, the picture, the version text and links. The texts come from texte.ini at start.
 class HomePage : public Page
@@ -35,4 +36,5 @@ public:
 
     QLabel *Image2; // HOME picture
     QLabel *Text14; // "VELANTOR VERSION: " and the version text
+    QPushButton *Button92; // "VELANTOR UPDATE"
 };
