@@ -74,7 +74,10 @@ void CurlSession::Configure(const ServerAccount &account, const char *scheme, co
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, long(limits.ConnectMs));
     curl_easy_setopt(easy, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(limits.ResponseS));
-    // Less than one byte a second for StallS seconds is a stall; a long but moving transfer goes on.
+    // A transfer that moves no byte for StallS seconds fails; a long but moving one goes on. Once data has moved,
+    // TransferInfo sees a stall; libcurl's own speed check (an average over several seconds) covers a transfer that
+    // never begins.
+    StallLimit = std::chrono::seconds(limits.StallS);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, long(limits.StallS));
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
@@ -100,6 +103,8 @@ CURLcode CurlSession::Perform()
     if (!EasyHandle || !Multi)
         return CURLE_FAILED_INIT;
     LastDone = LastTotal = -1;
+    LastMoved = std::chrono::steady_clock::now();
+    Stalled = false;
     if (curl_multi_add_handle(Multi, EasyHandle) != CURLM_OK)
         return CURLE_FAILED_INIT;
     CURLcode result = CURLE_ABORTED_BY_CALLBACK;
@@ -121,7 +126,7 @@ CURLcode CurlSession::Perform()
     }
     // Taken out in the middle of a transfer, the handle's connection is closed rather than kept.
     curl_multi_remove_handle(Multi, EasyHandle);
-    return result;
+    return Stalled ? CURLE_OPERATION_TIMEDOUT : result;
 }
 
 void CurlSession::Cancel()
@@ -152,11 +157,15 @@ int CurlSession::TransferInfo(void *self, curl_off_t dlTotal, curl_off_t dlNow, 
         return 1;
     const qint64 done = dlNow + ulNow;
     const qint64 total = dlTotal + ulTotal;
+    const auto now = std::chrono::steady_clock::now();
+    if (done != session->LastDone)
+        session->LastMoved = now;
+    else if (done > 0 && now - session->LastMoved >= session->StallLimit)
+        session->Stalled = true;
     // libcurl calls this many times without news; only a change is passed on.
-    if (session->OnProgress && (done != session->LastDone || total != session->LastTotal)) {
-        session->LastDone = done;
-        session->LastTotal = total;
+    if (session->OnProgress && (done != session->LastDone || total != session->LastTotal))
         session->OnProgress(done, total);
-    }
-    return 0;
+    session->LastDone = done;
+    session->LastTotal = total;
+    return session->Stalled ? 1 : 0;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <atomic>
+#include <chrono>
 #include <curl/curl.h>
 #include <functional>
 #include <mutex>
@@ -56,7 +57,7 @@ public:
 
     // Requests are set up on this handle (address, body, custom command, write function) and then performed.
     CURL *Easy() const { return EasyHandle; }
-    // Runs the request set up on Easy() to its end.
+    // Runs the request set up on Easy() to its end. A transfer that stalls fails with CURLE_OPERATION_TIMEDOUT.
     CURLcode Perform();
 
     // Ends the running request at once, and every later one fails with CURLE_ABORTED_BY_CALLBACK.
@@ -75,6 +76,10 @@ private:
     CURLM *Multi = nullptr;
     std::mutex MultiLock; // Cancel wakes the multi handle from another thread while Shutdown may free it
     std::atomic<bool> CancelRequested{false};
+    std::chrono::milliseconds StallLimit{3000};
+    // Of the running request: what was last reported, and when data last moved.
     qint64 LastDone = -1;
     qint64 LastTotal = -1;
+    std::chrono::steady_clock::time_point LastMoved;
+    bool Stalled = false;
 };

@@ -1,6 +1,5 @@
 #include "services/ftp_listing.h"
 
-#include <QTimeZone>
 
 bool IsBaseName(const QString &name)
 {
@@ -37,7 +36,7 @@ QDateTime ParseModify(const QString &value)
     const QTime time = QTime::fromString(value.mid(8, 6), QStringLiteral("HHmmss"));
     if (!date.isValid() || !time.isValid())
         return {};
-    return QDateTime(date, time, QTimeZone::utc());
+    return QDateTime(date, time, Qt::UTC);
 }
 
 } // namespace

@@ -20,8 +20,6 @@ void ShowFirmwareDownload(int folderTag)
 {
     SetTag(Form10, folderTag);
     Form10->show();
-    Form10->raise();
-    Form10->activateWindow();
 }
 
 } // namespace
@@ -63,6 +61,4 @@ void TForm1::MenuItem2Click()
 void TForm1::Button92Click()
 {
     Form15->show();
-    Form15->raise();
-    Form15->activateWindow();
 }

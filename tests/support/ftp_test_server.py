@@ -2,7 +2,8 @@
 
 Usage: ftp_test_server.py ROOT USER PASSWORD [CERTFILE]
 With CERTFILE (key and certificate in one PEM file) the server offers explicit FTPS (AUTH TLS) without requiring
-it. A file whose name begins with "drop" is sent half, then the whole session is cut, as a broken line would.
+it. A file whose name begins with "drop" is sent half, then the whole session is cut, as a broken line would; one
+whose name begins with "stall" is sent half, then nothing more comes while the connections stay open.
 """
 import os
 import sys
@@ -35,14 +36,30 @@ class HandshakeFirstDTPHandler(TLS_DTPHandler):
         return self._ssl_accepting or super().readable()
 
 
+class StopHalfWay(CutHalfWay):
+    """Producer of the first half of a file; asked for more, it leaves the data connection silent for a minute."""
+
+    def more(self):
+        if self.data is not None:
+            return super().more()
+        channel = self.handler.data_channel
+        channel.del_channel()
+        channel.send = lambda data: 0
+        self.handler.ioloop.call_later(60, self.handler.close)
+        return b"rest"
+
+
 def make_handler(base):
     class Handler(base):
         def ftp_RETR(self, file):
-            if not os.path.basename(file).startswith("drop"):
+            name = os.path.basename(file)
+            producers = {"drop": CutHalfWay, "stall": StopHalfWay}
+            kind = next((prefix for prefix in producers if name.startswith(prefix)), None)
+            if kind is None:
                 return super().ftp_RETR(file)
             with open(file, "rb") as source:
                 data = source.read()
-            self.push_dtp_data(CutHalfWay(self, data), isproducer=True, cmd="RETR")
+            self.push_dtp_data(producers[kind](self, data), isproducer=True, cmd="RETR")
             return file
 
     return Handler
@@ -56,6 +73,8 @@ def main():
     handler = make_handler(TLS_FTPHandler if certfile else FTPHandler)
     handler.authorizer = authorizer
     handler.permit_foreign_addresses = False
+    # A refused log-in is answered at once instead of after the usual pause against guessing.
+    handler.auth_failed_timeout = 0
     if certfile:
         handler.certfile = certfile
         handler.dtp_handler = HandshakeFirstDTPHandler
