@@ -44,6 +44,8 @@ public:
     bool UpdateFile(QString *errorText = nullptr) const;
 
     QString FileName() const { return path_; }
+    // The file exists but could not be read; its values read as the defaults, and it is never replaced.
+    bool ReadFailed() const { return !loadError_.isEmpty(); }
 
 private:
     struct Line

@@ -230,6 +230,29 @@ public:
     void Button37Click(); // SHOW OWD
     void Button38Click(); // LOAD FACTORY SETTINGS
 
+    // ---- factory programming: the INTERN page and its sequence on Timer3
+    void ConnectFactoryPage();
+    void TabItem18Click();
+    void ComboBox4Change(); // article chosen
+    void CheckBox9Change(); // automatic serial numbers
+    void Button101Click();  // "+1"
+    void Button100Click();  // SET
+    void Button99Click();   // GET
+    void LoescheGetFelder();
+    // Records a programmed serial as the chosen article's last one in the central serial-number file.
+    void SeriennummerSpeichern(int serialNo);
+
+    // The values SET took, which the sequence sends.
+    QString FactoryArticleNo;
+    QString FactorySerialNo;
+    QString FactoryYear;
+    QString FactoryHardwareVersion;
+    quint8 FactoryUnverified = 0;     // 1 from a SET until its read-back data were found equal
+    quint8 RepeatSerialRequested = 0; // the operator chose to repeat an unverified serial
+    int LastSerialNumber = 0;         // the last serial stored for the chosen article
+    int FactoryWaitTicks = 0;         // Timer3 ticks since the last command of a waiting step
+    quint8 FactoryTabVisited = 0;
+
     // ---- device list, statistics, print and exports
     // Connects the controls of the device pages, the panel and the value tiles to their handlers.
     void ConnectDeviceControls();
