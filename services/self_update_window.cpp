@@ -190,6 +190,8 @@ void TForm15::Compare(const QList<FtpFileEntry> &server)
     ListBox2->setUpdatesEnabled(false);
     for (const FtpFileEntry &file : UpdateOffer(server, local)) {
         auto *row = new QListWidgetItem(UpdateOfferLine(file), ListBox2);
+        // The name is kept apart from the row's text, which a name holding " | " would make ambiguous.
+        row->setData(Qt::UserRole, file.Name);
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
         row->setCheckState(Qt::Checked);
         Offered.insert(file.Name, file);
@@ -220,7 +222,7 @@ void TForm15::DownloadFrom(int row, Downloads done)
 {
     for (; row < ListBox2->count(); ++row) {
         QListWidgetItem *item = ListBox2->item(row);
-        const QString name = UpdateOfferName(item->text());
+        const QString name = item->data(Qt::UserRole).toString();
         Text2->setText("Download update files... (" + name + ")");
         // The updater is always fetched.
         if (item->checkState() != Qt::Checked && name != UpdaterFileName)
@@ -285,7 +287,7 @@ void TForm15::Button1Click()
 {
     for (int row = 0; row < ListBox2->count(); ++row) {
         const QListWidgetItem *item = ListBox2->item(row);
-        const QString name = UpdateOfferName(item->text());
+        const QString name = item->data(Qt::UserRole).toString();
         if (item->checkState() != Qt::Checked && name != UpdaterFileName)
             QFile::remove(UpdateTemp + name);
     }

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "link/regional.h"
-#include "link/routines.h"
 
 namespace {
 
@@ -40,11 +39,6 @@ QString UpdateListLine(const FtpFileEntry &file)
 QString UpdateOfferLine(const FtpFileEntry &file)
 {
     return file.Name + Separator + TimeText(file.Modified);
-}
-
-QString UpdateOfferName(const QString &row)
-{
-    return GetFieldEx(row, Separator, Separator.size(), 1);
 }
 
 QList<FtpFileEntry> LocalUpdateFiles(const QString &programDir, bool *unreadable)

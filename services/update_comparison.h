@@ -15,8 +15,6 @@ inline const QString UpdaterFileName = QStringLiteral("VelantorUpdater.exe");
 QString UpdateListLine(const FtpFileEntry &file);
 // A row of the offer: name, " | ", the time's text.
 QString UpdateOfferLine(const FtpFileEntry &file);
-// The name of an offer row (its first field).
-QString UpdateOfferName(const QString &row);
 
 // The local side: every file of the three folders, then the updater without time (so the server's updater is
 // always offered), then for each of help_en.pdf, doku_en.pdf and parameter_en.pdf that no local name holds, a row

@@ -236,7 +236,6 @@ void FtpRulesTest::listLines()
     // Exactly midnight local time shows the date alone.
     QCOMPARE(UpdateListLine({"b.bin", Utc("20240701220000"), 5}), "b.bin | 02.07.2024 | 5");
     QCOMPARE(UpdateOfferLine({"c.pdf", Utc("20240115093000"), 9}), "c.pdf | 15.01.2024 10:30:00");
-    QCOMPARE(UpdateOfferName("c.pdf | 15.01.2024 10:30:00"), "c.pdf");
 
     QTemporaryDir programDir;
     const QList<FtpFileEntry> local = LocalUpdateFiles(programDir.path() + '/', nullptr);
