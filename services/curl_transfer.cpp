@@ -149,8 +149,7 @@ void CurlSession::Shutdown()
     EasyHandle = nullptr;
 }
 
-int CurlSession::TransferInfo(void *self, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal,
-                              curl_off_t ulNow)
+int CurlSession::TransferInfo(void *self, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal, curl_off_t ulNow)
 {
     auto *session = static_cast<CurlSession *>(self);
     if (session->CancelRequested)

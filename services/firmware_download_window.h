@@ -29,10 +29,10 @@ public:
     void Button17Click();
     void SaveDialog(const QString &name);
 
-    QPushButton *Button17; // "CLOSE"
-    QGroupBox *GroupBox1;  // "ORMIX FTP-SERVER"
-    QListWidget *ListBox9; // folders, in the order added
-    QLabel *Text1;         // "FILES" and the folder listed
+    QPushButton *Button17;  // "CLOSE"
+    QGroupBox *GroupBox1;   // "ORMIX FTP-SERVER"
+    QListWidget *ListBox9;  // folders, in the order added
+    QLabel *Text1;          // "FILES" and the folder listed
     QListWidget *ListBox10; // files, sorted
     QPushButton *Button1;   // "MAIN DIRECTORY"
     QPushButton *Button2;   // "DOWNLOAD SELECTED FILE..."

@@ -1,6 +1,5 @@
 #include "services/ftp_listing.h"
 
-
 bool IsBaseName(const QString &name)
 {
     return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') && !name.contains(QStringLiteral(".."));

@@ -10,7 +10,8 @@
 #include "workbench/named_controls.h"
 #include "workbench/windows.h"
 
-const QString FtpWindow::CheckConnectionNote = QStringLiteral("PLEASE CHECK INTERNET CONNECTION OR \n\r FIREWALL SETTINGS");
+const QString FtpWindow::CheckConnectionNote =
+    QStringLiteral("PLEASE CHECK INTERNET CONNECTION OR \n\r FIREWALL SETTINGS");
 const QString FtpWindow::NoListingNote = QStringLiteral(
     "NO CONNECTION TO ORMIX FTP SERVER - PLEASE CHECK IF THIS PROGRAM IS ENABLED IN THE WINDOWS FIREWALL.");
 

@@ -14,8 +14,7 @@ const QStringList Extensions{"zip", "txt", "bin", "bin1"};
 
 QDateTime Utc(const QString &text)
 {
-    return QDateTime(QDate::fromString(text.left(8), "yyyyMMdd"), QTime::fromString(text.mid(8, 6), "HHmmss"),
-                     Qt::UTC);
+    return QDateTime(QDate::fromString(text.left(8), "yyyyMMdd"), QTime::fromString(text.mid(8, 6), "HHmmss"), Qt::UTC);
 }
 
 // "name@yyyyMMddHHmmss" (UTC) into a server entry.
@@ -127,15 +126,15 @@ void FtpRulesTest::fileEntries_data()
     QTest::addColumn<QDateTime>("modified");
     QTest::addColumn<qint64>("size");
 
-    QTest::newRow("file") << "modify=20240131235959;perm=r;size=12;type=file;unique=fe0; Logo.jpg" << true
-                          << "Logo.jpg" << Utc("20240131235959") << qint64(12);
+    QTest::newRow("file") << "modify=20240131235959;perm=r;size=12;type=file;unique=fe0; Logo.jpg" << true << "Logo.jpg"
+                          << Utc("20240131235959") << qint64(12);
     QTest::newRow("facts in any case") << "Type=File;Size=7;Modify=20240301000000; a b.pdf" << true << "a b.pdf"
                                        << Utc("20240301000000") << qint64(7);
-    QTest::newRow("fractions of a second") << "type=file;modify=20240131235959.875; x" << true << "x"
-                                           << Utc("20240131235959") << qint64(-1);
+    QTest::newRow("fractions of a second")
+        << "type=file;modify=20240131235959.875; x" << true << "x" << Utc("20240131235959") << qint64(-1);
     QTest::newRow("no time") << "type=file;size=3; y" << true << "y" << QDateTime() << qint64(3);
-    QTest::newRow("hour a summer-time change skips") << "type=file;modify=20240331023000; z" << true << "z"
-                                                     << Utc("20240331023000") << qint64(-1);
+    QTest::newRow("hour a summer-time change skips")
+        << "type=file;modify=20240331023000; z" << true << "z" << Utc("20240331023000") << qint64(-1);
     QTest::newRow("folder") << "type=dir;modify=20240131235959; Bilder" << false << "" << QDateTime() << qint64(-1);
     QTest::newRow("path in name") << "type=file;size=1; ../velantor" << false << "" << QDateTime() << qint64(-1);
     QTest::newRow("no facts") << "garbage" << false << "" << QDateTime() << qint64(-1);
@@ -161,7 +160,7 @@ void FtpRulesTest::fileEntries()
 void FtpRulesTest::offer_data()
 {
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<QStringList>("local"); // folder/name@UTC time
+    QTest::addColumn<QStringList>("local");  // folder/name@UTC time
     QTest::addColumn<QStringList>("server"); // name@UTC time
     QTest::addColumn<QStringList>("offered");
 
@@ -191,9 +190,9 @@ void FtpRulesTest::offer_data()
     QTest::newRow("a changed file without updater")
         << "de_DE" << local({"velantor@20240501100000"}) << QStringList{"velantor@20240601100000"}
         << QStringList{"velantor"};
-    QTest::newRow("English documents missing") << "de_DE" << QStringList{"velantor@20240501100000"}
-                                               << QStringList{"help_en.pdf@20240101000000", "doku_en.pdf@20181231230000"}
-                                               << QStringList{"help_en.pdf"};
+    QTest::newRow("English documents missing")
+        << "de_DE" << QStringList{"velantor@20240501100000"}
+        << QStringList{"help_en.pdf@20240101000000", "doku_en.pdf@20181231230000"} << QStringList{"help_en.pdf"};
     // 1 January 2019 0:00 in Berlin is 31 December 2018 23:00 UTC: the placeholder's own time is not offered.
     QTest::newRow("English document at the placeholder's time")
         << "de_DE" << QStringList() << QStringList{"parameter_en.pdf@20181231230000", "velantor@20240101000000"}
@@ -201,11 +200,10 @@ void FtpRulesTest::offer_data()
     // 2:30 local time does not exist on that day; 1:30 UTC is 3:30 summer time.
     QTest::newRow("summer-time change") << "de_DE" << local({"velantor@20240331013000"})
                                         << QStringList{"velantor@20240331013000"} << QStringList();
-    QTest::newRow("an hour off across the change")
-        << "de_DE" << local({"velantor@20240331003000"}) << QStringList{"velantor@20240331013000"}
-        << QStringList{"velantor"};
-    QTest::newRow("another locale, equal") << "en_US" << local({"velantor@20240501100005"})
-                                           << QStringList{"velantor@20240501100000"} << QStringList();
+    QTest::newRow("an hour off across the change") << "de_DE" << local({"velantor@20240331003000"})
+                                                   << QStringList{"velantor@20240331013000"} << QStringList{"velantor"};
+    QTest::newRow("another locale, equal")
+        << "en_US" << local({"velantor@20240501100005"}) << QStringList{"velantor@20240501100000"} << QStringList();
     QTest::newRow("another locale, newer") << "en_US" << local({"velantor@20240501100000"})
                                            << QStringList{"velantor@20240501110000"} << QStringList{"velantor"};
 }
@@ -242,8 +240,8 @@ void FtpRulesTest::listLines()
     QStringList rows;
     for (const FtpFileEntry &file : local)
         rows << UpdateListLine(file);
-    QCOMPARE(rows, QStringList({"VelantorUpdater.exe | ", "help_en.pdf | 01.01.2019 | 0", "doku_en.pdf | 01.01.2019 | 0",
-                                "parameter_en.pdf | 01.01.2019 | 0"}));
+    QCOMPARE(rows, QStringList({"VelantorUpdater.exe | ", "help_en.pdf | 01.01.2019 | 0",
+                                "doku_en.pdf | 01.01.2019 | 0", "parameter_en.pdf | 01.01.2019 | 0"}));
 }
 
 QTEST_GUILESS_MAIN(FtpRulesTest)

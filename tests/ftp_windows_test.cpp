@@ -268,7 +268,8 @@ void FtpWindowsTest::listings()
     OpenFirmwareDownload(1);
     QCOMPARE(Form10->windowTitle(), "FIRMWAREDOWNLOAD");
     QCOMPARE(Form10->size(), QSize(730, 425));
-    QCOMPARE(Items(Form10->ListBox10), QStringList({"drop.bin1", "fw_1_24.bin1", "pack.zip", "readme.txt", "stall.bin1"}));
+    QCOMPARE(Items(Form10->ListBox10),
+             QStringList({"drop.bin1", "fw_1_24.bin1", "pack.zip", "readme.txt", "stall.bin1"}));
     QStringList folders = Items(Form10->ListBox9);
     folders.sort();
     QCOMPARE(folders, QStringList({"v1.22", "v1.23"}));
@@ -397,8 +398,9 @@ void FtpWindowsTest::wrongPasswordOrNoAccount_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("shown");
     QTest::newRow("wrong password") << WrongPassword << "INFORMATION 1: " + CheckConnection;
-    QTest::newRow("no account") << "" << "INFORMATION 1: NO ACCOUNT FOR THE ORMIX FTP SERVER IS SET UP.\n\r"
-                                         "PLEASE ENTER IT IN\n\r\"%1\"";
+    QTest::newRow("no account") << ""
+                                << "INFORMATION 1: NO ACCOUNT FOR THE ORMIX FTP SERVER IS SET UP.\n\r"
+                                   "PLEASE ENTER IT IN\n\r\"%1\"";
 }
 
 // Without a log-in both windows say so; the firmware window closes, the update window stays empty.
@@ -433,7 +435,7 @@ void FtpWindowsTest::closeCancels()
     Select(Form10->ListBox10, "fw_1_24.bin1");
     Form10->Button2Click();
     Form10->close();
-    QTRY_VERIFY_WITH_TIMEOUT(Form10->findChildren<FtpConnection *>().isEmpty(), Wait);
+    QTRY_VERIFY_WITH_TIMEOUT(Form10->findChildren<CurlWorker *>().isEmpty(), Wait);
     QVERIFY(!QFile::exists(target));
     QVERIFY(QDir(windows.DocumentsDir()).entryList({"fw.bin1*"}, QDir::Files | QDir::Hidden).isEmpty());
     QVERIFY(Form1->LastDownloadedFirmwareFile.isEmpty());
@@ -561,8 +563,10 @@ void FtpWindowsTest::updaterMissingOrNotStartable_data()
 {
     QTest::addColumn<QString>("updater");
     QTest::addColumn<QString>("note");
-    QTest::newRow("missing") << "missing-updater" << "THE UPDATER WAS NOT FOUND:";
-    QTest::newRow("not a program") << "updater.txt" << "THE UPDATER COULD NOT BE STARTED:";
+    QTest::newRow("missing") << "missing-updater"
+                             << "THE UPDATER WAS NOT FOUND:";
+    QTest::newRow("not a program") << "updater.txt"
+                                   << "THE UPDATER COULD NOT BE STARTED:";
 }
 
 // Without an updater that starts, the program stays open and says why.
