@@ -120,8 +120,8 @@ private slots:
     void readMe();
     void droppedConnection_data();
     void droppedConnection();
-    void wrongPasswordOrNoAccount_data();
-    void wrongPasswordOrNoAccount();
+    void cannotLogIn_data();
+    void cannotLogIn();
     void closeCancels();
     void stalledTransfer();
 
@@ -135,7 +135,7 @@ private slots:
 private:
     quint16 PortOf(Server kind) const { return kind == Server::Tls ? Secure->Port() : Plain->Port(); }
     // The accounts file of the running windows, pointing both accounts at one of the servers.
-    void SetAccounts(Mode mode, const QString &password = Password);
+    void SetAccounts(Mode mode, const QString &password = Password, bool trustServer = true);
     // Shows the firmware download window for the stable (1) or beta (2) folder and waits for its listing.
     void OpenFirmwareDownload(int tag);
     // Shows the update window and waits for its comparison; the program folder holds the given files.
@@ -197,10 +197,10 @@ void FtpWindowsTest::cleanup()
     QFile::remove(UpdaterOutput);
 }
 
-void FtpWindowsTest::SetAccounts(Mode mode, const QString &password)
+void FtpWindowsTest::SetAccounts(Mode mode, const QString &password, bool trustServer)
 {
     const QString section = "Host=127.0.0.1\r\nPort=" + QString::number(PortOf(mode.Kind)) + "\r\nUser=" + User +
-                            "\r\nPassword=" + password + "\r\nCaFile=" + Certificate.CaFile +
+                            "\r\nPassword=" + password + "\r\nCaFile=" + (trustServer ? Certificate.CaFile : "") +
                             "\r\nPassive=" + (mode.Passive ? "1" : "0") + "\r\n";
     QFile file(ServiceAccounts::FilePath(Form1->InternDir));
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -393,23 +393,28 @@ void FtpWindowsTest::droppedConnection()
     QCOMPARE(Form1->LastDownloadedFirmwareFile, asReadMe ? "earlier.bin1" : "");
 }
 
-void FtpWindowsTest::wrongPasswordOrNoAccount_data()
+void FtpWindowsTest::cannotLogIn_data()
 {
     QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("trustServer");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("wrong password") << WrongPassword << "INFORMATION 1: " + CheckConnection;
-    QTest::newRow("no account") << ""
+    QTest::newRow("wrong password") << WrongPassword << true << "INFORMATION 1: " + CheckConnection;
+    QTest::newRow("no account") << "" << true
                                 << "INFORMATION 1: NO ACCOUNT FOR THE ORMIX FTP SERVER IS SET UP.\n\r"
                                    "PLEASE ENTER IT IN\n\r\"%1\"";
+    // The system's certificates do not know the test server's: no log-in, and no plain text instead.
+    QTest::newRow("certificate not trusted") << Password << false << "INFORMATION 1: " + CheckConnection;
 }
 
-// Without a log-in both windows say so; the firmware window closes, the update window stays empty.
-void FtpWindowsTest::wrongPasswordOrNoAccount()
+// Without a log-in both windows say so (and never fall back to plain text); the firmware window closes, the update
+// window stays empty.
+void FtpWindowsTest::cannotLogIn()
 {
     QFETCH(QString, password);
+    QFETCH(bool, trustServer);
     QFETCH(QString, shown);
     TestWindows windows;
-    SetAccounts({Server::Tls, true}, password);
+    SetAccounts({Server::Tls, true}, password, trustServer);
     shown.replace("%1", ServiceAccounts::FilePath(Form1->InternDir));
     Form1->MenuItem1->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!Form10->isVisible(), Wait);

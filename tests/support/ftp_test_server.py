@@ -1,8 +1,8 @@
 """FTP server for the tests: pyftpdlib on 127.0.0.1 with a port the system chooses, printed as the first line.
 
 Usage: ftp_test_server.py ROOT USER PASSWORD [CERTFILE]
-With CERTFILE (key and certificate in one PEM file) the server offers explicit FTPS (AUTH TLS) without requiring
-it. A file whose name begins with "drop" is sent half, then the whole session is cut, as a broken line would; one
+With CERTFILE (key and certificate in one PEM file) the server speaks explicit FTPS (AUTH TLS) only: a log-in or a
+data connection without TLS is refused, so that a client that works with it has used TLS. A file whose name begins with "drop" is sent half, then the whole session is cut, as a broken line would; one
 whose name begins with "stall" is sent half, then nothing more comes while the connections stay open.
 """
 import os
@@ -77,6 +77,8 @@ def main():
     handler.auth_failed_timeout = 0
     if certfile:
         handler.certfile = certfile
+        handler.tls_control_required = True
+        handler.tls_data_required = True
         handler.dtp_handler = HandshakeFirstDTPHandler
     server = FTPServer(("127.0.0.1", 0), handler)
     print(server.address[1], flush=True)
