@@ -66,7 +66,7 @@ QString SerialNumberFile::Folder() const
 std::optional<int> SerialNumberFile::LastSerial(const QString &articleNo) const
 {
     const IniFile ini(FilePath);
-    if (ini.ReadFailed())
+    if (!ini.LoadError().isEmpty())
         return std::nullopt;
     return LastSerialIn(ini, articleNo);
 }
@@ -83,7 +83,7 @@ SerialNumberFile::Result SerialNumberFile::Store(const QString &articleNo, int s
         return {Outcome::NotWritten};
 
     IniFile ini(FilePath);
-    if (ini.ReadFailed())
+    if (!ini.LoadError().isEmpty())
         return {Outcome::NotWritten};
     const int last = LastSerialIn(ini, articleNo);
     const Outcome decision = Decide(serial, last, aboveNextConfirmed);

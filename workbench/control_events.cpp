@@ -52,6 +52,12 @@ void OnEvent(QObject *control, QEvent::Type type, std::function<bool(QEvent *eve
     new EventHook(control, type, std::move(handler));
 }
 
+void OnKeyPress(QWidget *control, std::function<void(int key)> handler)
+{
+    Observe(control, QEvent::KeyPress,
+            [handler = std::move(handler)](QEvent *event) { handler(static_cast<QKeyEvent *>(event)->key()); });
+}
+
 void OnKeyRelease(QWidget *control, std::function<void(int key)> handler)
 {
     ObserveWithLineEdit(control, QEvent::KeyRelease, [handler = std::move(handler)](QEvent *event) {

@@ -12,6 +12,9 @@ class QComboBox;
 // Every event of the given type that control receives, before the control itself; returning true keeps the event
 // from the control.
 void OnEvent(QObject *control, QEvent::Type type, std::function<bool(QEvent *event)> handler);
+// Every key press (auto-repeats included), with the Qt key code. A combo edit holds the focus for its line edit, so
+// typed keys reach the combo first; a key the line edit leaves (Enter) comes back to the combo, and counts once.
+void OnKeyPress(QWidget *control, std::function<void(int key)> handler);
 // Every key release, with the Qt key code.
 void OnKeyRelease(QWidget *control, std::function<void(int key)> handler);
 // A mouse press, before the control itself reacts to it.

@@ -3,6 +3,7 @@
 #include "workbench/page.h"
 
 class Circle;
+class ElidedText;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -24,7 +25,11 @@ public:
     QGroupBox *FirmwareGroup;
     QGroupBox *DebugFunctionsGroup;
     QGroupBox *ErrorMessagesGroup;
+    QLabel *Text74;         // "COMMAND:"
     QComboBox *ComboEdit15; // command line
+    QPushButton *Button3;   // "SEND"
+    QLabel *Text88;         // "DESCRIPTION:"
+    ElidedText *Text75;     // the whole list line of the chosen command
     Circle *Circle16;       // receive indicator
     QPlainTextEdit *Memo2;  // the controller's replies
     QCheckBox *CheckBox2;   // "SHOW TIMESTAMP"
@@ -33,6 +38,9 @@ public:
     QCheckBox *CheckBox4;   // "SHOW ONLY CURRENT DATA"
     QCheckBox *CheckBox5;   // "STOP SCREEN OUTPUT"
     Rectangle *Rectangle43; // highlight behind CheckBox5, blinking while the output is stopped
+    QPushButton *Button40;  // "SAVE COMMANDMESSAGES TO FILE ..."
+    QPushButton *Button41;  // "CLEAR COMMANDMESSAGES"
+    QPushButton *Button42;  // "CLEAR ERRORMESSAGES"
     QPushButton *Button108; // "DEBUG INTERN", shown in internal mode only
     QPushButton *Button33;  // "SET TIME"
     QPushButton *Button34;  // "SET DATE"

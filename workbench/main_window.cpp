@@ -86,6 +86,8 @@ TForm1::TForm1()
     ConnectControllerPages();
     ConnectFactoryPage();
     ConnectProgramSettings();
+    ConnectProjectControls();
+    ConnectCommandLine();
     connect(TabControl1, &QTabWidget::currentChanged, this, [this] { TabControl1Change(); });
     connect(TabControl4, &QTabWidget::currentChanged, this, [this] { TabControl4Change(); });
 

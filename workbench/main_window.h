@@ -47,6 +47,7 @@ class SettingsMainPage;
 class SystemPage;
 class TcpClient;
 class TFrame4;
+struct OpenFileRequest;
 struct SaveFileRequest;
 enum class SettingsCopy;
 
@@ -97,11 +98,14 @@ public:
     void UdpDisconnect();
     void IdTCPClient1Status(const QString &statusText);
     void VerbindeUeberVelantor();
+    void Button107Click(); // INTERN: opens the HTTP test window
     // The status line Text83: local time, " - " and the text.
     void ShowLinkStatus(const QString &text);
     // Which network protocol carries the link: TCP when ticked or through the relay, UDP when ticked otherwise.
     bool TcpInUse() const;
     bool UdpInUse() const;
+    // True when the send routine would find no open link and show its not-connected note.
+    bool SendFindsNoLink() const;
     // Raw bytes to the controller over the open TCP connection or as one datagram; a failure shows
     // "FAILED TO CONNECT" in the status line and gives false.
     bool WriteTcp(const QByteArray &bytes);
@@ -173,6 +177,23 @@ public:
     // ---- project compare
     void VergleicheRestoreInformation();
     void VergleicheFileConttrollerSettings();
+
+    // ---- project file, customer and installer files
+    void ConnectProjectControls();
+    void Button4Click();  // OPEN PROJECT ...
+    void Button54Click(); // SAVE PROJECT AS ...: the load-all sequence, then SaveProject
+    void Button47Click(); // customer: LOAD DATA FROM FILE ...
+    void Button48Click(); // customer: SAVE DATA TO FILE ...
+    void Button50Click(); // installer: SAVE TO FILE
+
+    QString LastCustomerFile; // the customer file loaded last in this run
+    // The open dialog, replaceable so that tests choose the file themselves; empty when cancelled.
+    std::function<QString(const OpenFileRequest &request)> OpenDialog1;
+
+    // ---- end actions of the load-all sequence, run after the tick that ends it, in this order
+    void CreatePDF();
+    void SaveProject();
+    void SendSupportmail();
 
     // ---- steps of Timer1 and Timer2 that other areas own (each body lives with its area)
     void LoadAllStep();            // load-all sequence, Timer1
@@ -342,6 +363,17 @@ public:
     // The program that installs a downloaded update (registration.ini, SETTING/Updater); empty for the updater
     // that the update server delivers.
     QString UpdaterProgram;
+
+    // ---- command line of the DATA/DEBUG page
+    void ConnectCommandLine();
+    void ComboEdit15ChangeTracking();
+    void ComboEdit15ClosePopup();
+    void ComboEdit15KeyDown(int key); // Qt key code
+    void Button3Click();              // "SEND"
+    void Button40Click();             // "SAVE COMMANDMESSAGES TO FILE ..."
+    void Button41Click();             // "CLEAR COMMANDMESSAGES"
+    void Button42Click();             // "CLEAR ERRORMESSAGES"
+    void Button108Click();            // "DEBUG INTERN"
 
     // ---- program settings and start-up files
     void ConnectProgramSettings();
