@@ -73,6 +73,7 @@ DataDebugPage::DataDebugPage(QWidget *parent)
     for (QPushButton *button : {Button33, Button34, Button35, Button36, Button37})
         functions->addWidget(button);
 
+    Button88 = Named(new QPushButton("DOWNLOAD FIRMWARE FILE ...", FirmwareGroup), "Button88");
     Button39 = Named(new QPushButton("SELECT FIRMWARE FILE ...", FirmwareGroup), "Button39");
     Text133 = Named(new QLabel("---", FirmwareGroup), "Text133");
     ProgressBar2 = Named(new QProgressBar(FirmwareGroup), "ProgressBar2");
@@ -87,14 +88,15 @@ DataDebugPage::DataDebugPage(QWidget *parent)
     for (QLabel *text : {Text133, Text134, Text150})
         text->setTextFormat(Qt::PlainText);
     auto *firmware = new QGridLayout(FirmwareGroup);
-    firmware->addWidget(Button39, 0, 0, 1, 2);
-    firmware->addWidget(Text133, 1, 0, 1, 2);
-    firmware->addWidget(ProgressBar2, 2, 0);
-    firmware->addWidget(Button56, 2, 1);
-    firmware->addWidget(Button49, 2, 0, 1, 2);
-    firmware->addWidget(Text134, 3, 0);
-    firmware->addWidget(Text150, 3, 1);
-    firmware->setRowStretch(4, 1);
+    firmware->addWidget(Button88, 0, 0, 1, 2);
+    firmware->addWidget(Button39, 1, 0, 1, 2);
+    firmware->addWidget(Text133, 2, 0, 1, 2);
+    firmware->addWidget(ProgressBar2, 3, 0);
+    firmware->addWidget(Button56, 3, 1);
+    firmware->addWidget(Button49, 3, 0, 1, 2);
+    firmware->addWidget(Text134, 4, 0);
+    firmware->addWidget(Text150, 4, 1);
+    firmware->setRowStretch(5, 1);
 
     auto *errors = new QGridLayout(ErrorMessagesGroup);
     Circle15 = Named(new Circle(ErrorMessagesGroup), "Circle15");

@@ -66,9 +66,11 @@ HomePage::HomePage(QWidget *parent)
     Text14 = Named(new QLabel("VELANTOR VERSION: ", this), "Text14");
     Button91 = Named(new QPushButton("VELANTOR DOWNLOAD", this), "Button91");
     Button1 = Named(new QPushButton("SHOW TERMS", this), "Button1");
+    Button92 = Named(new QPushButton("VELANTOR UPDATE", this), "Button92");
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(Text14, 1);
     bottom->addWidget(Button91);
     bottom->addWidget(Button1);
+    bottom->addWidget(Button92);
     Grid->addLayout(bottom, 1, 0, 1, 2);
 }

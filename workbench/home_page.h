@@ -38,4 +38,5 @@ public:
     QLabel *Text14;        // "VELANTOR VERSION: " and the version text
     QPushButton *Button91; // "VELANTOR DOWNLOAD": the program's download page
     QPushButton *Button1;  // "SHOW TERMS"
+    QPushButton *Button92; // "VELANTOR UPDATE"
 };

@@ -80,6 +80,7 @@ TForm1::TForm1()
 
     CreateLink();
     CreateFirmwareControls();
+    CreateFtpEntries();
     ConnectDeviceControls();
     ConnectSettingsControls();
     ConnectControllerPages();

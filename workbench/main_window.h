@@ -388,6 +388,20 @@ public:
     QString FirmwareCheckUrl; // a setting of link.ini, assigned at start; empty while link.ini is missing
     QPointer<QNetworkReply> FirmwareCheckReply; // the check under way, if any
 
+    // ---- firmware download and program self-update (the FTP windows Form10 and Form15)
+    void CreateFtpEntries(); // the download menu and the ways into both windows
+    void Button88Click();    // "DOWNLOAD FIRMWARE FILE ...": PopupMenu1 below the button
+    void MenuItem1Click();   // "ORMIX-SERVER (FIRMWARE STABLE)"
+    void MenuItem3Click();   // "ORMIX-SERVER (FIRMWARE BETA)"
+    void MenuItem2Click();   // "ORMIX WEBSITE"
+    void Button92Click();    // "VELANTOR UPDATE"
+    QAction *MenuItem1;
+    QAction *MenuItem2;
+    QAction *MenuItem3;
+    // The program that installs a downloaded update (registration.ini, SETTING/Updater); empty for the updater
+    // that the update server delivers.
+    QString UpdaterProgram;
+
     // ---- command line of the DATA/DEBUG page
     void ConnectCommandLine();
     void ComboEdit15ChangeTracking();
