@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <exception>
 
+#include "recording/chart_window.h"
 #include "workbench/main_window.h"
 #include "workbench/program_folders.h"
 #include "workbench/splash_window.h"
@@ -24,9 +25,11 @@ int main(int argc, char *argv[])
 
     CreateWindows();
     Form1->show();
-    // The link's timers run from the start to the end of the program (tests drive their ticks themselves).
+    // The link's and the chart's timers run from the start to the end of the program (tests drive their ticks
+    // themselves).
     Form1->Timer1->start();
     Form1->Timer2->start();
+    Form16->Timer1->start();
     const int result = QApplication::exec();
     DestroyWindows();
     delete Form20;
