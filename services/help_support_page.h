@@ -3,6 +3,7 @@
 #include "workbench/page.h"
 
 class QGroupBox;
+class QPushButton;
 class Rectangle;
 
 // HELP/SUPPORT: the help viewer's area and the support functions.
@@ -12,5 +13,6 @@ public:
     explicit HelpSupportPage(QWidget *parent = nullptr);
 
     QGroupBox *SupportGroup;
+    QPushButton *Button45; // "SUPPORT E-MAIL ..."; Tag 1 asks the load-all sequence for the support mail
     Rectangle *Rectangle18;
 };

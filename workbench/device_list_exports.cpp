@@ -1,11 +1,9 @@
 #include <QDateTime>
-#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QSaveFile>
 
 #include "link/interface_page.h"
-#include "link/message_dialog.h"
 #include "workbench/list_export.h"
 #include "workbench/list_rows.h"
 #include "workbench/main_window.h"
@@ -27,12 +25,8 @@ void SaveExport(const QString &prefix, const QStringList &lines)
         return;
     const QByteArray bytes = ExportFileBytes(lines);
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return;
-    Form7->MyShow(
-        QStringLiteral("INFORMATION"),
-        QStringLiteral("THE FILE COULD NOT BE SAVED:\n%1\n%2").arg(QDir::toNativeSeparators(path), file.errorString()),
-        TForm7::AnswerOk);
+    if (!(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()))
+        ShowFileNotSaved(path, file.errorString());
 }
 
 } // namespace

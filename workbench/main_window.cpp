@@ -83,7 +83,9 @@ TForm1::TForm1()
     ConnectDeviceControls();
     ConnectSettingsControls();
     ConnectControllerPages();
+    ConnectFactoryPage();
     ConnectProgramSettings();
+    ConnectProjectControls();
     connect(TabControl1, &QTabWidget::currentChanged, this, [this] { TabControl1Change(); });
     connect(TabControl4, &QTabWidget::currentChanged, this, [this] { TabControl4Change(); });
 

@@ -47,6 +47,7 @@ class SettingsMainPage;
 class SystemPage;
 class TcpClient;
 class TFrame4;
+struct OpenFileRequest;
 struct SaveFileRequest;
 enum class SettingsCopy;
 
@@ -176,6 +177,23 @@ public:
     void VergleicheRestoreInformation();
     void VergleicheFileConttrollerSettings();
 
+    // ---- project file, customer and installer files
+    void ConnectProjectControls();
+    void Button4Click();  // OPEN PROJECT ...
+    void Button54Click(); // SAVE PROJECT AS ...: the load-all sequence, then SaveProject
+    void Button47Click(); // customer: LOAD DATA FROM FILE ...
+    void Button48Click(); // customer: SAVE DATA TO FILE ...
+    void Button50Click(); // installer: SAVE TO FILE
+
+    QString LastCustomerFile; // the customer file loaded last in this run
+    // The open dialog, replaceable so that tests choose the file themselves; empty when cancelled.
+    std::function<QString(const OpenFileRequest &request)> OpenDialog1;
+
+    // ---- end actions of the load-all sequence, run after the tick that ends it, in this order
+    void CreatePDF();
+    void SaveProject();
+    void SendSupportmail();
+
     // ---- steps of Timer1 and Timer2 that other areas own (each body lives with its area)
     void LoadAllStep();            // load-all sequence, Timer1
     void ChannelIndicatorsTick();  // the channel indicators' Tag countdown, Timer1
@@ -231,6 +249,29 @@ public:
     void Button36Click(); // SHOW SETTING
     void Button37Click(); // SHOW OWD
     void Button38Click(); // LOAD FACTORY SETTINGS
+
+    // ---- factory programming: the INTERN page and its sequence on Timer3
+    void ConnectFactoryPage();
+    void TabItem18Click();
+    void ComboBox4Change(); // article chosen
+    void CheckBox9Change(); // automatic serial numbers
+    void Button101Click();  // "+1"
+    void Button100Click();  // SET
+    void Button99Click();   // GET
+    void LoescheGetFelder();
+    // Records a programmed serial as the chosen article's last one in the central serial-number file.
+    void SeriennummerSpeichern(int serialNo);
+
+    // The values SET took, which the sequence sends.
+    QString FactoryArticleNo;
+    QString FactorySerialNo;
+    QString FactoryYear;
+    QString FactoryHardwareVersion;
+    quint8 FactoryUnverified = 0;     // 1 from a SET until its read-back data were found equal
+    quint8 RepeatSerialRequested = 0; // the operator chose to repeat an unverified serial
+    int LastSerialNumber = 0;         // the last serial stored for the chosen article
+    int FactoryWaitTicks = 0;         // Timer3 ticks since the last command of a waiting step
+    quint8 FactoryTabVisited = 0;
 
     // ---- device list, statistics, print and exports
     // Connects the controls of the device pages, the panel and the value tiles to their handlers.

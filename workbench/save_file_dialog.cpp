@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFileDialog>
 
+#include "link/message_dialog.h"
+#include "workbench/windows.h"
+
 QString AskSaveFileName(QWidget *parent, const SaveFileRequest &request)
 {
     QFileDialog dialog(parent, request.Title, request.Folder, request.Filter);
@@ -13,4 +16,11 @@ QString AskSaveFileName(QWidget *parent, const SaveFileRequest &request)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
+}
+
+void ShowFileNotSaved(const QString &path, const QString &reason)
+{
+    Form7->MyShow(QStringLiteral("INFORMATION"),
+                  QStringLiteral("THE FILE COULD NOT BE SAVED:\n%1\n%2").arg(QDir::toNativeSeparators(path), reason),
+                  TForm7::AnswerOk);
 }

@@ -16,3 +16,6 @@ struct SaveFileRequest
 
 // The chosen path, or an empty text when the dialog was cancelled.
 QString AskSaveFileName(QWidget *parent, const SaveFileRequest &request);
+
+// The "INFORMATION" message that a file could not be written, with its path and the reason.
+void ShowFileNotSaved(const QString &path, const QString &reason);

@@ -9,6 +9,7 @@
 #include "link/ini_file.h"
 #include "link/list_file.h"
 #include "link/routines.h"
+#include "projects/contact_data.h"
 #include "projects/project_general_page.h"
 #include "workbench/data_debug_page.h"
 #include "workbench/home_page.h"
@@ -87,14 +88,7 @@ void TForm1::ReadLinks(const QString &path)
 void TForm1::ReadInstaller(const QString &path)
 {
     const IniFile ini(path);
-    const ProjectGeneralPage *page = GENERAL;
-    const struct
-    {
-        const char *key;
-        QLineEdit *edit;
-    } fields[] = {{"COMPANY", page->Edit2}, {"NAME", page->Edit3},    {"STREET", page->Edit4},
-                  {"CITY", page->Edit5},    {"COUNTRY", page->Edit6}, {"EMAIL", page->Edit7}};
-    for (const auto &[key, edit] : fields)
+    for (const auto &[key, edit] : InstallerFields(*GENERAL))
         edit->setText(ini.ReadString("INSTALLATEUR", key, {}));
 }
 
