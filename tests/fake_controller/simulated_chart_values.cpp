@@ -63,7 +63,9 @@ QStringList SimulatedChartValues::ValueLines() const
 QByteArray SimulatedChartValues::ModbusData(const SimulatedDevices::Device &device)
 {
     QByteArray data;
-    AppendRegisters(data, quint32(device.Values[0].toInt()), 1);
+    // Register 0 serves the main value and channel 1: a device without a main value puts its channel 1 there.
+    const QString &first = device.Values[0] != u"0" ? device.Values[0] : device.Values[1];
+    AppendRegisters(data, quint32(first.toInt()), 1);
     for (int channel = 2; channel <= 6; ++channel)
         AppendRegisters(data, quint32(device.Values[size_t(channel)].toInt()), 2);
     AppendRegisters(data, quint32(device.StateValue), 2);

@@ -21,8 +21,8 @@ public:
     void Step();
 
     QStringList ValueLines() const;
-    // The 17 registers of a unit: the main value, channels 2 to 6 (two registers each), status, error counter and
-    // article number (two each), high byte first.
+    // The 17 registers of a unit: the main value (or channel 1), channels 2 to 6 (two registers each), status, error
+    // counter and article number (two each), high byte first.
     static QByteArray ModbusData(const SimulatedDevices::Device &device);
 
 private:
