@@ -98,11 +98,14 @@ public:
     void UdpDisconnect();
     void IdTCPClient1Status(const QString &statusText);
     void VerbindeUeberVelantor();
+    void Button107Click(); // INTERN: opens the HTTP test window
     // The status line Text83: local time, " - " and the text.
     void ShowLinkStatus(const QString &text);
     // Which network protocol carries the link: TCP when ticked or through the relay, UDP when ticked otherwise.
     bool TcpInUse() const;
     bool UdpInUse() const;
+    // True when the send routine would find no open link and show its not-connected note.
+    bool SendFindsNoLink() const;
     // Raw bytes to the controller over the open TCP connection or as one datagram; a failure shows
     // "FAILED TO CONNECT" in the status line and gives false.
     bool WriteTcp(const QByteArray &bytes);

@@ -68,9 +68,7 @@ void TForm1::FormCreate()
     IdHTTP2->HandleRedirects = false;
     IdHTTP2->ConnectTimeoutMs = 2000;
     IdHTTP2->ReadTimeoutMs = 2000;
-    IdHTTP2->UserAgent = "Mozilla/4.0 (compatible; MSIE 7.0; Windows NT 6.0; Acoo Browser; GTB5; Mozilla/4.0 "
-                         "(compatible; MSIE 6.0; Windows NT 5.1; SV1) ; Maxthon; InfoPath.1; .NET CLR 3.5.30729; "
-                         ".NET CLR 3.0.30618)";
+    IdHTTP2->UserAgent = BrowserUserAgent;
 
     SetTabVisible(TabControl4, TabItem16, false);
     SetTabVisible(TabControl5, TabItem17, false);
