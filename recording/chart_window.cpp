@@ -51,14 +51,14 @@ QStringList ChannelItemTexts()
     return items;
 }
 
-template <typename T> T *Control(const QWidget *form, const char *kind, int number)
-{
-    return form ? form->findChild<T *>(kind + QString::number(number)) : nullptr;
-}
-
 QString Name(const char *kind, int number)
 {
     return kind + QString::number(number);
+}
+
+template <typename T> T *Control(const QWidget *form, const char *kind, int number)
+{
+    return form ? form->findChild<T *>(Name(kind, number)) : nullptr;
 }
 
 } // namespace
