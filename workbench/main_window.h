@@ -177,6 +177,8 @@ public:
     // ---- link: MODBUS polling
     void ModbusTcpScan();
     void ModbusSerialResponse(const QByteArray &chunk);
+    // Requests go over TCP or the serial line; UDP has no MODBUS path.
+    bool ModbusPossible() const;
 
     std::array<quint8, 31> ModbusUnitTable{}; // entry u (1 to 30) is 1 while unit u is polled
     quint8 ModbusUnit = 0;
