@@ -90,21 +90,23 @@ QList<ProtocolPlaceholder> FixedPlaceholders(const TForm1 &form)
     };
 }
 
-// The product list is read on first need; the lookup is the device page's exact one.
-QString ProductName(int article)
-{
-    if (Form2->ListBox1->count() < 2)
-        Form2->LoadProductlist();
-    return Form2->ProductText(QString::number(article)).value_or(QString());
-}
-
 } // namespace
 
 QString TForm6::InsertMarken(const QString &text)
 {
+    // The catalogue is read on first need, and tried once: a missing one is told once, not once per device. The
+    // lookup is the device page's exact one.
+    bool catalogueTried = false;
+    const auto productName = [&catalogueTried](int article) {
+        if (Form2->ListBox1->count() < 2 && !catalogueTried) {
+            catalogueTried = true;
+            Form2->LoadProductlist();
+        }
+        return Form2->ProductText(QString::number(article)).value_or(QString());
+    };
     QList<ProtocolPlaceholder> placeholders = FixedPlaceholders(*Form1);
     const QStringList devices = ListRows(Form1->TabItem4->ListBox1);
     for (int n = 1; n <= qMax<int>(int(devices.size()), ProtocolDeviceRows); ++n)
-        placeholders += n <= devices.size() ? DevicePlaceholders(n, devices[n - 1], ProductName) : DevicePlaceholders(n);
+        placeholders += n <= devices.size() ? DevicePlaceholders(n, devices[n - 1], productName) : DevicePlaceholders(n);
     return ReplacePlaceholders(text, placeholders);
 }

@@ -297,6 +297,17 @@ private slots:
         QCOMPARE(Shown(), QStringList());
     }
 
+    // Without a catalogue the types stay empty, and its absence is told once for the whole protocol.
+    void missingCatalogue()
+    {
+        TestWindows windows;
+        Form1->ProgramDir = Files.filePath("empty program/");
+        AddDevices({"_OWD1  28FF4A1B0316045C  0  DS1820  A", "_OWD2  3A00000012345601  0  11340  B"});
+        QCOMPARE(Form6->InsertMarken("{OWD_TYPE1}|{OWD_TYPE2}|{OWD_NAME2}"), QString("||B"));
+        QCOMPARE(Form7->Shown.size(), 1);
+        QVERIFY(Form7->Shown[0].Text.startsWith("Cannot open file"));
+    }
+
     void createButton_data()
     {
         QTest::addColumn<bool>("connectionShown");
