@@ -44,8 +44,7 @@ QList<ProtocolPlaceholder> DevicePlaceholders(int n, const QString &row,
     return {{DeviceToken("OWD_NO", n), ProtocolText(QStringLiteral("OWD") + TextBetween(row, "OWD", " "))},
             {DeviceToken("OWD_SERIALNO", n), romId.contains(FreePosition) ? QString() : ProtocolText(romId)},
             {DeviceToken("OWD_ARTICLENO", n), ProtocolText(GetField(row, QStringLiteral(" "), 4))},
-            {DeviceToken("OWD_NAME", n),
-             ProtocolText(SkipFields(row, QStringLiteral("  "), 5).left(DeviceNameLength))},
+            {DeviceToken("OWD_NAME", n), ProtocolText(SkipFields(row, QStringLiteral("  "), 5).left(DeviceNameLength))},
             {DeviceToken("OWD_TYPE", n), article > 0 ? ProtocolText(productName(article)) : QString()}};
 }
 

@@ -23,8 +23,7 @@ public:
     ProtocolTemplateScanner(ProtocolCanvas &canvas, const QImage &logo);
 
     // Preprocesses the template, fills its placeholders and draws it, first page and logo included.
-    void ScanneHtmlNeu(const QString &templateText, const ProtocolProgress &progress,
-                       const PlaceholderFill &fill = {});
+    void ScanneHtmlNeu(const QString &templateText, const ProtocolProgress &progress, const PlaceholderFill &fill = {});
 
 private:
     void ApplyMarks(QStringView rest);

@@ -107,6 +107,7 @@ QString TForm6::InsertMarken(const QString &text)
     QList<ProtocolPlaceholder> placeholders = FixedPlaceholders(*Form1);
     const QStringList devices = ListRows(Form1->TabItem4->ListBox1);
     for (int n = 1; n <= qMax<int>(int(devices.size()), ProtocolDeviceRows); ++n)
-        placeholders += n <= devices.size() ? DevicePlaceholders(n, devices[n - 1], productName) : DevicePlaceholders(n);
+        placeholders +=
+            n <= devices.size() ? DevicePlaceholders(n, devices[n - 1], productName) : DevicePlaceholders(n);
     return ReplacePlaceholders(text, placeholders);
 }

@@ -14,11 +14,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QRegularExpression>
-#include <QSet>
 
 #include "link/control_state.h"
 #include "link/desktop_open.h"
@@ -111,11 +111,10 @@ void FillPages()
     information->Text22->setText("HW 3");
     information->SpinBox1->setValue(17);
     SettingsMainPage *settings = Form1->TabItem13;
-    const QList<QComboBox *> editors{settings->ComboEdit1,  settings->ComboEdit2,  settings->ComboEdit3,
-                                     settings->ComboEdit4,  settings->ComboEdit5,  settings->ComboEdit6,
-                                     settings->ComboEdit7,  settings->ComboEdit8,  settings->ComboEdit9,
-                                     settings->ComboEdit10, settings->ComboEdit11, settings->ComboEdit12,
-                                     settings->ComboEdit13};
+    const QList<QComboBox *> editors{
+        settings->ComboEdit1,  settings->ComboEdit2,  settings->ComboEdit3, settings->ComboEdit4, settings->ComboEdit5,
+        settings->ComboEdit6,  settings->ComboEdit7,  settings->ComboEdit8, settings->ComboEdit9, settings->ComboEdit10,
+        settings->ComboEdit11, settings->ComboEdit12, settings->ComboEdit13};
     for (int k = 0; k < editors.size(); ++k)
         editors[k]->setEditText(QStringLiteral("s%1").arg(k + 1));
 }
@@ -266,16 +265,15 @@ private slots:
     {
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QStringList>("filled"); // one line per listed row; the rows after it up to 30 are empty
-        QTest::newRow("five rows") << QStringList{"_OWD1  28FF4A1B0316045C  0  DS1820  Hall temperature",
-                                                  "_OWD2  FFFFFFFFFFFFFFFF  0  0  ",
-                                                  "_OWD7  3A00000012345601  0  11340  A name of thirty characters!!",
-                                                  "_OWD8  3A00000012345602  0  ABC  Pump <2> & more",
-                                                  "_OWD9  3A00000012345603  0  11999  Unknown article"}
-                                   << QStringList{"OWD1|28FF4A1B0316045C|DS1820|Hall temperature|Temperatursensor DS1820",
-                                                  "OWD2||0||",
-                                                  "OWD7|3A00000012345601|11340|A name of thirty cha|Schaltaktor 8-fach 16 A",
-                                                  "OWD8|3A00000012345602|ABC|Pump &lt;2&gt; &amp; more|",
-                                                  "OWD9|3A00000012345603|11999|Unknown article|"};
+        QTest::newRow("five rows")
+            << QStringList{"_OWD1  28FF4A1B0316045C  0  DS1820  Hall temperature", "_OWD2  FFFFFFFFFFFFFFFF  0  0  ",
+                           "_OWD7  3A00000012345601  0  11340  A name of thirty characters!!",
+                           "_OWD8  3A00000012345602  0  ABC  Pump <2> & more",
+                           "_OWD9  3A00000012345603  0  11999  Unknown article"}
+            << QStringList{"OWD1|28FF4A1B0316045C|DS1820|Hall temperature|Temperatursensor DS1820", "OWD2||0||",
+                           "OWD7|3A00000012345601|11340|A name of thirty cha|Schaltaktor 8-fach 16 A",
+                           "OWD8|3A00000012345602|ABC|Pump &lt;2&gt; &amp; more|",
+                           "OWD9|3A00000012345603|11999|Unknown article|"};
         QTest::newRow("empty list") << QStringList() << QStringList();
     }
     // Rows are counted in list order, not by device number; the type comes from the exact article of the
@@ -289,8 +287,8 @@ private slots:
         AddDevices(rows);
         QStringList lines, expected;
         for (int n = 1; n <= 30; ++n) {
-            lines << MixedCase(QStringLiteral("{OWD_NO%1}|{OWD_SERIALNO%1}|{OWD_ARTICLENO%1}|{OWD_NAME%1}|{OWD_TYPE%1}")
-                                   .arg(n));
+            lines << MixedCase(
+                QStringLiteral("{OWD_NO%1}|{OWD_SERIALNO%1}|{OWD_ARTICLENO%1}|{OWD_NAME%1}|{OWD_TYPE%1}").arg(n));
             expected << (n <= filled.size() ? filled[n - 1] : "||||");
         }
         QCOMPARE(Form6->InsertMarken(lines.join('\n')).split('\n'), expected);
@@ -383,12 +381,10 @@ private slots:
 
         QCOMPARE(Dialogs.size(), 1);
         const QStringList request = Dialogs[0].split(" | ");
-        QCOMPARE(request.mid(0, 4),
-                 (QStringList{"Dateiname eingeben:", "PDF-Datei (*.pdf)", "pdf", Form1->DataDir}));
-        QVERIFY2(QRegularExpression("^Protocol_C_42_\\d{1,2}_\\d{1,2}_\\d{4}_\\d{5,6} [AP]M$")
-                     .match(request[4])
-                     .hasMatch(),
-                 qPrintable(request[4]));
+        QCOMPARE(request.mid(0, 4), (QStringList{"Dateiname eingeben:", "PDF-Datei (*.pdf)", "pdf", Form1->DataDir}));
+        QVERIFY2(
+            QRegularExpression("^Protocol_C_42_\\d{1,2}_\\d{1,2}_\\d{4}_\\d{5,6} [AP]M$").match(request[4]).hasMatch(),
+            qPrintable(request[4]));
         QCOMPARE(Form1->PdfDir, Files.filePath("protocols/"));
         QCOMPARE(during, QSet<QString>{"opacity 0 0, disabled"});
         QCOMPARE(Opacity(page->Button52), 1.0);
@@ -406,7 +402,8 @@ private slots:
         const QStringList lines = text.split('\n');
         QList<qsizetype> noteLines;
         for (const QString &note : {"Zeile A", "Zeile B", "Zeile C"}) {
-            const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString &l) { return l.contains(note); });
+            const auto line =
+                std::find_if(lines.begin(), lines.end(), [&](const QString &l) { return l.contains(note); });
             QVERIFY2(line != lines.end(), qPrintable(note));
             noteLines << line - lines.begin();
         }
