@@ -44,3 +44,11 @@ double ChartSeries::Value(int i) const
 {
     return (Points->constBegin() + i)->value;
 }
+
+int ChartSeries::IndexOf(double key) const
+{
+    const auto point = Points->findBegin(key, false);
+    if (point == Points->constEnd() || point->key != key)
+        return -1;
+    return int(point - Points->constBegin());
+}

@@ -27,6 +27,8 @@ public:
     double Key(int i) const;
     double Value(int i) const;
     qint64 TimeMs(int i) const { return Times[size_t(i)]; }
+    // The index of the point with this number, -1 when the line holds none.
+    int IndexOf(double key) const;
 
     QCPGraph *Graph() const { return Plot; }
 

@@ -76,6 +76,7 @@ void TForm16::FormShow()
     }
     ChartShown = 1;
     HideValueDisplay();
+    CalloutPanel1->hide();
     ChartDirty = true;
 }
 
@@ -122,6 +123,7 @@ void TForm16::RestoreSettings()
     Edit4->setText(QString::number(ini.ReadInteger(Section, "RechtsMax", 65535)));
     Edit4Change();
     Edit5->setText(QString::number(ini.ReadInteger(Section, "PointsPerPage", 500)));
+    Edit5Change();
     SpinBox1->setValue(ini.ReadInteger(Section, "TaktModbus", 10));
 }
 

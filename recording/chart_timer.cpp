@@ -135,29 +135,6 @@ void TForm16::RedrawStep()
     if (!ChartDirty || !isVisible())
         return;
     ChartDirty = false;
-    Chart1->xAxis->rescale(true);
-    for (QCPAxis *axis : {Chart1->yAxis, Chart1->yAxis2}) {
-        const QCheckBox *automatic = axis == Chart1->yAxis ? CheckBox5 : CheckBox6;
-        if (!automatic->isChecked())
-            continue;
-        QCPRange range;
-        bool anyFound = false;
-        for (const std::unique_ptr<ChartSeries> &series : Series) {
-            const QCPGraph *graph = series->Graph();
-            if (!graph->visible() || graph->valueAxis() != axis)
-                continue;
-            bool found = false;
-            const QCPRange lineRange = graph->getValueRange(found, QCP::sdBoth, Chart1->xAxis->range());
-            if (found) {
-                range = anyFound ? QCPRange(std::min(range.lower, lineRange.lower), std::max(range.upper, lineRange.upper))
-                                 : lineRange;
-                anyFound = true;
-            }
-        }
-        // A little room above and below, so no line runs along the frame.
-        const double margin = std::max(1.0, range.size() * 0.05);
-        if (anyFound)
-            axis->setRange(range.lower - margin, range.upper + margin);
-    }
+    ShowView();
     Chart1->replot();
 }

@@ -17,6 +17,7 @@
 
 #include "link/control_state.h"
 #include "link/desktop_open.h"
+#include "recording/chart_line_row.h"
 #include "recording/chart_lines_window.h"
 #include "recording/color_combo_box.h"
 #include "recording/storage_folder_dialog.h"
@@ -27,29 +28,6 @@
 namespace {
 
 constexpr int TimerInterval = 100;
-constexpr int ChannelItems = 6;
-// The series colours of the layout (RGB), which hold until a colour selector sets its line's; series 13 to 20
-// repeat those of 1 to 8.
-constexpr std::array<quint32, 12> LayoutColours{0x4466A3, 0xF39C35, 0xF14C14, 0x4E97A8, 0x2B406B, 0x1D7B63,
-                                                0xB3080E, 0xF2C05D, 0x5DB79E, 0x707070, 0xF3EA8D, 0xB4B4B4};
-
-QStringList SourceItems()
-{
-    QStringList items{"OFF"};
-    for (int n = 1; n <= ChartIntake::Devices; ++n)
-        items << "OWD" + QString::number(n);
-    for (int k = 1; k <= ChartIntake::Sensors; ++k)
-        items << "SEN" + QString::number(k);
-    return items;
-}
-
-QStringList ChannelItemTexts()
-{
-    QStringList items{QString()};
-    for (int m = 1; m <= ChannelItems; ++m)
-        items << "_" + QString::number(m);
-    return items;
-}
 
 QString Name(const char *kind, int number)
 {
@@ -69,6 +47,7 @@ TForm16::TForm16()
 {
     ChartLineValue.fill(ChartIntake::NoValue);
     BuildOptions();
+    BuildChartBar();
     BuildChart();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -76,7 +55,7 @@ TForm16::TForm16()
     layout->addWidget(ChartBar);
     layout->addWidget(Chart1, 1);
 
-    MenuItem2 = Named(new QAction("CLEAR CHART", this), "MenuItem2");
+    BuildMenuAndHelp();
     Timer1 = Named(new QTimer(this), "Timer1");
     Timer1->setInterval(TimerInterval);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
@@ -89,8 +68,6 @@ void TForm16::BuildOptions()
 {
     Panel1 = Named(new QWidget(this), "Panel1");
     auto *lines = new QGridLayout;
-    const QStringList sources = SourceItems();
-    const QStringList channels = ChannelItemTexts();
     std::array<QCheckBox **, OwnLines> shows{&CheckBox10, &CheckBox11, &CheckBox12, &CheckBox13};
     std::array<QComboBox **, 2 * OwnLines> selectors{&ComboBox1, &ComboBox2, &ComboBox3, &ComboBox4,
                                                      &ComboBox5, &ComboBox6, &ComboBox7, &ComboBox8};
@@ -99,27 +76,12 @@ void TForm16::BuildOptions()
     std::array<QCheckBox **, OwnLines> rights{&CheckBox1, &CheckBox2, &CheckBox3, &CheckBox4};
     for (int k = 1; k <= OwnLines; ++k) {
         const auto i = size_t(k - 1);
-        *shows[i] = new QCheckBox(QStringLiteral("SHOW CHART LINE %1: OWD-DEVICE / CHANNEL").arg(k), Panel1);
-        (*shows[i])->setObjectName(Name("CheckBox", k + 9));
-        QComboBox *source = *selectors[2 * i] = new QComboBox(Panel1);
-        source->setObjectName(Name("ComboBox", 2 * k - 1));
-        source->addItems(sources);
-        source->setMaxVisibleItems(20);
-        QComboBox *channel = *selectors[2 * i + 1] = new QComboBox(Panel1);
-        channel->setObjectName(Name("ComboBox", 2 * k));
-        channel->addItems(channels);
-        *colours[i] = new ColorComboBox(Panel1);
-        (*colours[i])->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        (*colours[i])->setMinimumContentsLength(10);
-        (*colours[i])->setObjectName(Name("ColorComboBox", k));
-        *rights[i] = new QCheckBox("SCALE RIGHT", Panel1);
-        (*rights[i])->setObjectName(Name("CheckBox", k));
-        const int row = k - 1;
-        lines->addWidget(*shows[i], row, 0);
-        lines->addWidget(source, row, 1);
-        lines->addWidget(channel, row, 2);
-        lines->addWidget(*colours[i], row, 3);
-        lines->addWidget(*rights[i], row, 4);
+        const ChartLineRow row = AddChartLineRow(Panel1, lines, k - 1, k, k, k + 9);
+        *shows[i] = row.Show;
+        *selectors[2 * i] = row.Source;
+        *selectors[2 * i + 1] = row.Channel;
+        *colours[i] = row.Colour;
+        *rights[i] = row.RightAxis;
     }
 
     Button4 = Named(new QPushButton("MORE CHART LINES ...", Panel1), "Button4");
@@ -198,38 +160,6 @@ void TForm16::BuildOptions()
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
     connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
-}
-
-void TForm16::BuildChart()
-{
-    ChartBar = new QWidget(this);
-    Edit5 = Named(new QLineEdit(ChartBar), "Edit5");
-    Edit5->setMaximumWidth(80);
-    Text12 = Named(new QLabel("0", ChartBar), "Text12");
-    auto *bar = new QHBoxLayout(ChartBar);
-    bar->setContentsMargins(0, 0, 0, 0);
-    bar->addWidget(new QLabel("POINTS PER PAGE:", ChartBar));
-    bar->addWidget(Edit5);
-    bar->addWidget(new QLabel("POINTS:", ChartBar));
-    bar->addWidget(Text12);
-    bar->addStretch();
-
-    Chart1 = Named(new QCustomPlot(this), "Chart1");
-    Chart1->yAxis2->setVisible(true);
-    Chart1->yAxis->grid()->setVisible(false);
-    Chart1->yAxis2->grid()->setVisible(false);
-    Chart1->legend->setVisible(true);
-    // Many thousand points per line: plain lines draw several times faster than smoothed ones.
-    Chart1->setNotAntialiasedElements(QCP::aePlottables);
-    for (int index = 0; index < ChartLines; ++index) {
-        QCPGraph *graph = Chart1->addGraph(Chart1->xAxis, Chart1->yAxis);
-        graph->setName(QString());
-        graph->setPen(QPen(QColor::fromRgb(LayoutColours[size_t(index) % LayoutColours.size()])));
-        graph->setAdaptiveSampling(true);
-        graph->setVisible(false);
-        graph->removeFromLegend();
-        Series[size_t(index)] = std::make_unique<ChartSeries>(graph);
-    }
 }
 
 TForm16::LineControls TForm16::ChartLine(int line) const
@@ -484,5 +414,6 @@ void TForm16::closeEvent(QCloseEvent *event)
 void TForm16::FormClose()
 {
     MyClose();
-    Form17->close();
+    if (Form17->isVisible())
+        Form17->close();
 }

@@ -5,9 +5,11 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "link/reentry_guard.h"
 #include "recording/chart_intake_rules.h"
+#include "recording/chart_paging.h"
 #include "recording/chart_series.h"
 #include "workbench/secondary_window.h"
 
@@ -18,6 +20,7 @@ class QComboBox;
 class QCustomPlot;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QSpinBox;
 class QTimer;
@@ -93,9 +96,23 @@ public:
     void Timer1Timer();
     void ProcDatensatzAnlegen();
 
-    // ---- chart pages, menu and value display (their own area)
-    void Button2Click();   // next page and the page text
+    // ---- chart pages, menu, zoom and value display
+    void Button1Click();   // "PAGE -": the previous page and the page text
+    void Button2Click();   // "PAGE +": the next page and the page text; also run after every reply line
+    void Edit5Change();    // points per page, 0 without a limit
+    void Button17Click();  // "MORE ...": the menu just below the button
     void MenuItem2Click(); // "CLEAR CHART"
+    void MenuItem3Click(); // "UNDO ZOOM"
+    void MenuItem4Click(); // "SAVE AS BITMAP ..."
+    void MenuItem5Click(); // "INFO": the help callout
+    void Text2Click();     // hides the help
+    void Chart1DblClick(); // undoes the zoom
+    // A press disarms the value display; the right button starts moving the chart.
+    void Chart1MouseDown(Qt::MouseButton button, const QPoint &pos);
+    void Chart1MouseUp(Qt::MouseButton button);
+    // Widens the line under the pointer in the legend or on the chart and shows the value of the point there.
+    void Chart1MouseMove(const QPoint &pos);
+    void CornerButton1Click();
     void HideValueDisplay();
 
     // The local time of points and records; tests fix it.
@@ -139,11 +156,23 @@ public:
     QSpinBox *SpinBox1; // "MODBUS INTERVAL [SEC.]:"
     QPushButton *Button3;
     QLabel *RecordStatusText; // why records are not being written; empty while they are
-    QWidget *ChartBar;        // paging and point count, above the chart
+    QWidget *ChartBar;        // menu, paging and point count, above the chart
+    QPushButton *Button17;    // "MORE ..."
+    QPushButton *Button1;     // "PAGE -"
+    QPushButton *Button2;     // "PAGE +"
     QLineEdit *Edit5;         // points per page
+    QLabel *Text10;           // "page / pages"
     QLabel *Text12;           // points of series 1
     QCustomPlot *Chart1;
+    QPushButton *CornerButton1; // the value display, over the chart; transparent until used
+    QLabel *Text16;             // measures the value display's text; never seen
+    QWidget *CalloutPanel1;     // the help, over the chart
+    QLabel *Text2;
+    QMenu *PopupMenu1;
     QAction *MenuItem2; // "CLEAR CHART"; its Tag is 1 while a clear caused by a line's selector is due
+    QAction *MenuItem3; // "UNDO ZOOM"
+    QAction *MenuItem4; // "SAVE AS BITMAP ..."
+    QAction *MenuItem5; // "INFO"
     QTimer *Timer1;
 
     // ---- series: Series[L - 1] draws line L
@@ -174,7 +203,9 @@ protected:
 
 private:
     void BuildOptions();
+    void BuildChartBar();
     void BuildChart();
+    void BuildMenuAndHelp();
     // Connects the controls of the lines whose controls exist and are not connected yet.
     void ConnectChartLines();
     void RestoreSettings();
@@ -193,12 +224,35 @@ private:
     void RedrawStep();
     void ApplyAxisScaling(bool left);
 
+    // Pages and view: the points of the longest shown line; the current page (or all points) and the automatically
+    // scaled axes, unless the user zoomed or moved the chart.
+    int PagePoints() const;
+    void ShowPageText();
+    void ShowView();
+    QString PointLabel(double key) const;
+    void UndoZoom();
+    void ZoomRectangle(const QRect &rect);
+    void MoveChart(const QPoint &pos);
+    // Series index and point index of the first shown line with a point under the pointer, on the shown range only.
+    struct PointHit
+    {
+        int Series;
+        int Index;
+    };
+    std::optional<PointHit> PointAt(const QPoint &pos) const;
+    // Series index of the line whose legend entry is under the pointer, -1 for none.
+    int LegendSeriesAt(const QPoint &pos) const;
+    void ShowValue(const PointHit &hit, const QPoint &pos);
+
     // The source and channel texts of each line, kept from their selectors so the intake reads no control.
     std::array<QString, ChartLines + 1> LineSrc;
     std::array<QString, ChartLines + 1> LineChan;
     std::array<QPointer<QComboBox>, ChartLines + 1> ConnectedSource;
     bool SettingsRestored = false;
     bool ChartDirty = false;
+    ChartPaging Paging;
+    bool Zoomed = false;              // the user's zoom or move holds the axes until it is undone
+    std::optional<QPoint> MovingFrom; // the right button is moving the chart
     int ShownPointCount = -1;
     // Ticks since the first value that no record holds yet; -1 while there is none.
     int UnrecordedTicks = -1;

@@ -290,7 +290,8 @@ private slots:
         Form16->Componente(16, Operation::CheckBoxChecked, 11, 1);
         QCOMPARE(Form16->Componente(16, Operation::CheckBox, 11), QString("1"));
         QVERIFY(Form16->Series[1]->Graph()->visible());
-        QCOMPARE(Form16->Componente(17, Operation::ComboBox, 1), QString()); // not there (yet)
+        QCOMPARE(Form16->Componente(17, Operation::ComboBox, 1), QString("OFF"));
+        QCOMPARE(Form16->Componente(17, Operation::ComboBox, 33), QString()); // not there
 
         // The intake follows a selector set by name.
         Form16->AutoAssignCount = TForm16::AutoAssignLimit;

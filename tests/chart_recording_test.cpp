@@ -222,7 +222,8 @@ private slots:
 
         Form16->Chartdarstellung("_OWD3|1");
         Ticks(TForm16::RecordDelayTicks);
-        SetLine(2, "OWD5", "");
+        // The automatic assignment gives line 2 to device 5 without clearing the chart: recording goes on.
+        Form16->AutoAssignCount = 1;
         Form16->Chartdarstellung("_OWD5|2");
         Ticks(TForm16::RecordDelayTicks);
 

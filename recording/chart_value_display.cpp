@@ -1,0 +1,186 @@
+#include <QLabel>
+#include <QPushButton>
+#include <qcustomplot.h>
+
+#include "link/control_state.h"
+#include "recording/chart_window.h"
+
+// The mouse on the chart: zoom by a rectangle, moving with the right button, and the value display, which shows the
+// line and value of the point under the pointer and widens the line under the pointer (on the chart or in the
+// legend). The display hides itself 3.5 s after the last move that found no point (the chart timer counts).
+
+namespace {
+
+constexpr int HoverDelayTicks = 35;
+constexpr int ZoomMinimumPixels = 16; // a smaller rectangle is taken for a slip of the hand
+constexpr int NormalWidth = 1;
+constexpr int WideWidth = 3;
+
+QString ColourStyle(const char *widget, const QColor &colour)
+{
+    return QStringLiteral("%1 { color: %2; font-size: 10pt; }").arg(QLatin1String(widget), colour.name(QColor::HexArgb));
+}
+
+} // namespace
+
+void TForm16::Chart1MouseDown(Qt::MouseButton button, const QPoint &pos)
+{
+    HoverArmed = 0;
+    HideValueDisplay();
+    if (button == Qt::RightButton)
+        MovingFrom = pos;
+}
+
+void TForm16::Chart1MouseUp(Qt::MouseButton button)
+{
+    HoverArmed = 1;
+    if (button == Qt::RightButton)
+        MovingFrom.reset();
+}
+
+void TForm16::Chart1DblClick()
+{
+    MenuItem3Click();
+}
+
+// Left to right zooms into the rectangle; right to left undoes the zoom.
+void TForm16::ZoomRectangle(const QRect &rect)
+{
+    const int across = rect.right() - rect.left();
+    if (across < 0) {
+        MenuItem3Click();
+        return;
+    }
+    if (across < ZoomMinimumPixels || std::abs(rect.bottom() - rect.top()) < ZoomMinimumPixels)
+        return;
+    Zoomed = true;
+    Chart1->axisRect()->zoom(rect.normalized(), {Chart1->xAxis, Chart1->yAxis, Chart1->yAxis2});
+    Chart1->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void TForm16::MoveChart(const QPoint &pos)
+{
+    Chart1->xAxis->moveRange(Chart1->xAxis->pixelToCoord(MovingFrom->x()) - Chart1->xAxis->pixelToCoord(pos.x()));
+    for (QCPAxis *axis : {Chart1->yAxis, Chart1->yAxis2})
+        axis->moveRange(axis->pixelToCoord(MovingFrom->y()) - axis->pixelToCoord(pos.y()));
+    MovingFrom = pos;
+    Zoomed = true;
+    Chart1->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void TForm16::Chart1MouseMove(const QPoint &pos)
+{
+    if (MovingFrom)
+        MoveChart(pos);
+    std::array<int, ChartLines> widths;
+    widths.fill(NormalWidth);
+    if (const int legendSeries = LegendSeriesAt(pos); legendSeries >= 0)
+        widths[size_t(legendSeries)] = WideWidth;
+    HoverDelay = HoverDelayTicks;
+    if (HoverArmed) {
+        if (const std::optional<PointHit> hit = PointAt(pos)) {
+            // The display stays while the pointer rests on a point.
+            HoverDelay = 0;
+            widths[size_t(hit->Series)] = WideWidth;
+            ShowValue(*hit, pos);
+        }
+    }
+    for (int index = 0; index < ChartLines; ++index) {
+        QCPGraph *graph = Series[size_t(index)]->Graph();
+        if (graph->pen().width() == widths[size_t(index)])
+            continue;
+        QPen pen = graph->pen();
+        pen.setWidth(widths[size_t(index)]);
+        graph->setPen(pen);
+        ChartDirty = true;
+    }
+}
+
+// The legend lists the shown lines in line order: entry E is the (E + 1)-th shown line.
+int TForm16::LegendSeriesAt(const QPoint &pos) const
+{
+    const QCPLegend *legend = Chart1->legend;
+    int entry = -1;
+    for (int e = 0; legend->visible() && e < legend->itemCount(); ++e) {
+        if (const QCPAbstractLegendItem *item = legend->item(e); item && item->outerRect().contains(pos)) {
+            entry = e;
+            break;
+        }
+    }
+    for (int index = 0; entry >= 0 && index < ChartLines; ++index) {
+        if (Series[size_t(index)]->Graph()->visible() && entry-- == 0)
+            return index;
+    }
+    return -1;
+}
+
+// Hidden lines are not looked at: a point nobody sees must not take the place of one on a shown line. Only the
+// points in the shown key range near the pointer are measured, found by binary search, whatever a line holds.
+std::optional<TForm16::PointHit> TForm16::PointAt(const QPoint &pos) const
+{
+    if (!Chart1->axisRect()->rect().contains(pos))
+        return std::nullopt;
+    const double tolerance = Chart1->selectionTolerance();
+    const QCPAxis *keyAxis = Chart1->xAxis;
+    double from = keyAxis->pixelToCoord(pos.x() - tolerance);
+    double to = keyAxis->pixelToCoord(pos.x() + tolerance);
+    if (from > to)
+        std::swap(from, to);
+    from = std::max(from, keyAxis->range().lower);
+    to = std::min(to, keyAxis->range().upper);
+    for (int index = 0; index < ChartLines; ++index) {
+        const QCPGraph *graph = Series[size_t(index)]->Graph();
+        if (!graph->visible())
+            continue;
+        const QSharedPointer<QCPGraphDataContainer> points = graph->data();
+        const QCPAxis *valueAxis = graph->valueAxis();
+        double nearest = tolerance * tolerance;
+        int found = -1;
+        for (auto point = points->findBegin(from, false), end = points->findEnd(to, false); point != end; ++point) {
+            const double dx = keyAxis->coordToPixel(point->key) - pos.x();
+            const double dy = valueAxis->coordToPixel(point->value) - pos.y();
+            if (dx * dx + dy * dy <= nearest) {
+                nearest = dx * dx + dy * dy;
+                found = int(point - points->constBegin());
+            }
+        }
+        if (found >= 0)
+            return PointHit{index, found};
+    }
+    return std::nullopt;
+}
+
+// The line's title and the point's value as its axis writes values, in the line's colour, in a rounded box whose
+// bottom lies just below the pointer.
+void TForm16::ShowValue(const PointHit &hit, const QPoint &pos)
+{
+    const ChartSeries &series = *Series[size_t(hit.Series)];
+    const QCPGraph *graph = series.Graph();
+    const QCPAxis *axis = graph->valueAxis();
+    const QString value =
+        Chart1->locale().toString(series.Value(hit.Index), axis->numberFormat().at(0).toLatin1(), axis->numberPrecision());
+    const QColor colour = graph->pen().color();
+    Text16->setStyleSheet(ColourStyle("QLabel", colour));
+    Text16->setText(graph->name() + u'\n' + value);
+    Text16->adjustSize();
+    Text16->move(pos.x() - Text16->width() / 2, pos.y() - Text16->height() - 30);
+
+    SetOpacity(CornerButton1, 1);
+    CornerButton1->setStyleSheet(
+        ColourStyle("QPushButton", colour) +
+        QStringLiteral("QPushButton { border: 1px solid #A0A0A0; border-radius: 10px; background: white; }"));
+    CornerButton1->setText(Text16->text());
+    CornerButton1->setGeometry(Text16->x(), pos.y() - Text16->height() - 2, Text16->width() + 5, Text16->height() + 5);
+    CornerButton1->raise();
+}
+
+void TForm16::CornerButton1Click()
+{
+    HideValueDisplay();
+}
+
+void TForm16::HideValueDisplay()
+{
+    SetOpacity(Text16, 0);
+    SetOpacity(CornerButton1, 0);
+}
