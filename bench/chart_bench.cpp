@@ -1,8 +1,10 @@
 // The chart window: the intake's time per reply line over a mixed stream, one redraw with 20 lines of 100,000
-// points, and the resident memory of 20 lines after a simulated day at one point per second and past the
-// per-line cap.
+// points, a page change and a pointer move over that chart, and the resident memory of 20 lines after a simulated
+// day at one point per second and past the per-line cap.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -32,10 +34,14 @@ void ClearSeries()
         series->Clear();
 }
 
-// Lines L show devices 1 to 16 and sensors 1 to 4 where their controls exist; every series is drawn.
+// Lines L show devices 1 to 16 and sensors 1 to 4; every series is drawn, on automatically scaled axes, in a window
+// of a size a technician would give it.
 void SetUpLines()
 {
     Form16->show();
+    Form16->resize(1280, 800);
+    Form16->CheckBox5->setChecked(true);
+    Form16->CheckBox6->setChecked(true);
     Form16->AutoAssignCount = TForm16::AutoAssignLimit;
     for (int line = 1; line <= Lines; ++line) {
         const TForm16::LineControls controls = Form16->ChartLine(line);
@@ -44,7 +50,7 @@ void SetUpLines()
                                                        : QStringLiteral("SEN%1").arg(line - 16));
         if (controls.Channel)
             controls.Channel->setCurrentIndex(line % 3 == 0 ? 2 : 0);
-        Form16->Series[size_t(line - 1)]->Graph()->setVisible(true);
+        controls.Show->setChecked(true);
     }
 }
 
@@ -88,8 +94,7 @@ void IntakePerLine(benchmark::State &state)
     ClearSeries();
 }
 
-// One tick of the chart timer after a new point: axes rescaled and the whole chart drawn.
-void RedrawTwentyLinesOf100k(benchmark::State &state)
+void FillTwentyLinesOf100k()
 {
     ClearSeries();
     constexpr int Points = 100000;
@@ -97,12 +102,68 @@ void RedrawTwentyLinesOf100k(benchmark::State &state)
         for (int i = 0; i < Points; ++i)
             Form16->Series[size_t(index)]->Add(qint32(1000 * std::sin(i / 500.0 + index) + 50 * index), i);
     }
+}
+
+// One tick of the chart timer after a new point: axes rescaled and the whole chart drawn.
+void RedrawTwentyLinesOf100k(benchmark::State &state)
+{
+    FillTwentyLinesOf100k();
     int value = 0;
     for (auto _ : state) {
         Form16->Chartdarstellung(QStringLiteral("_OWD1|%1").arg(++value % 1000));
         Form16->Timer1Timer();
     }
     state.counters["points_per_line"] = Form16->Series[1]->Count();
+    ClearSeries();
+}
+
+void SetPointsPerPage(int points)
+{
+    Form16->Edit5->setText(QString::number(points));
+    Form16->Edit5Change();
+}
+
+// "PAGE -" or "PAGE +" and the next tick's redraw of that page, 500 points a page.
+void PageChangeTwentyLinesOf100k(benchmark::State &state)
+{
+    FillTwentyLinesOf100k();
+    SetPointsPerPage(500);
+    Form16->Timer1Timer();
+    bool back = true;
+    for (auto _ : state) {
+        if (back)
+            Form16->Button1Click();
+        else
+            Form16->Button2Click();
+        back = !back;
+        Form16->Timer1Timer();
+    }
+    SetPointsPerPage(0);
+    ClearSeries();
+}
+
+// One pointer move with the value display armed: legend and line hit tests, and the display when a point is found.
+// Argument 0: points per page (0 = all 100,000 shown); argument 1: 1 over a point of line 1, 0 over empty space,
+// where every shown line is searched.
+void HoverTwentyLinesOf100k(benchmark::State &state)
+{
+    FillTwentyLinesOf100k();
+    SetPointsPerPage(int(state.range(0)));
+    Form16->Timer1Timer();
+    const QCPGraph *graph = Form16->Series[0]->Graph();
+    const QCPRange shown = graph->keyAxis()->range();
+    const double key = std::round(shown.center());
+    // Empty space: just below the top of the chart, where the room left above the lines is.
+    const int y = state.range(1)
+                      ? int(graph->valueAxis()->coordToPixel(Form16->Series[0]->Value(Form16->Series[0]->IndexOf(key))))
+                      : Form16->Chart1->axisRect()->top() + 1;
+    const QPoint pointer(int(graph->keyAxis()->coordToPixel(key)), y);
+    for (auto _ : state) {
+        Form16->HoverArmed = 1;
+        Form16->Chart1MouseMove(pointer);
+    }
+    state.counters["found"] = Form16->HoverDelay == 0 ? 1 : 0;
+    SetPointsPerPage(0);
     ClearSeries();
 }
 
@@ -136,6 +197,8 @@ void MemoryOfTwentyLines(benchmark::State &state)
 
 BENCHMARK(IntakePerLine);
 BENCHMARK(RedrawTwentyLinesOf100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(PageChangeTwentyLinesOf100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(HoverTwentyLinesOf100k)->Args({500, 1})->Args({500, 0})->Args({0, 1})->Args({0, 0})->Unit(benchmark::kMicrosecond);
 BENCHMARK(MemoryOfTwentyLines)->Unit(benchmark::kSecond)->Iterations(1);
 
 int main(int argc, char **argv)

@@ -31,11 +31,15 @@ int TForm16::PagePoints() const
     return points;
 }
 
+// Run for every reply line: the text is only made anew when it changes.
 void TForm16::ShowPageText()
 {
-    const QString text = Paging.Text(PagePoints());
-    if (Text10->text() != text)
-        Text10->setText(text);
+    const int points = PagePoints();
+    const std::pair<int, int> shown{Paging.Page(points), Paging.PageCount(points)};
+    if (shown == ShownPage)
+        return;
+    ShownPage = shown;
+    Text10->setText(Paging.Text(points));
 }
 
 void TForm16::Button1Click()
@@ -96,9 +100,8 @@ void TForm16::ShowView()
             const QCPGraph *graph = series->Graph();
             if (!graph->visible() || graph->valueAxis() != axis)
                 continue;
-            bool found = false;
-            const QCPRange lineRange = graph->getValueRange(found, QCP::sdBoth, Chart1->xAxis->range());
-            if (found) {
+            QCPRange lineRange;
+            if (series->ValueRange(Chart1->xAxis->range(), lineRange)) {
                 range = anyFound ? QCPRange(std::min(range.lower, lineRange.lower), std::max(range.upper, lineRange.upper))
                                  : lineRange;
                 anyFound = true;

@@ -16,7 +16,15 @@ void ChartSeries::Add(qint32 value, qint64 timeMs)
         Points->removeBefore(Key(DropChunk));
         Points->squeeze(true, false);
         Times.erase(Times.begin(), Times.begin() + DropChunk);
+        bool found = false;
+        const QCPRange kept = Points->valueRange(found);
+        Lowest = kept.lower;
+        Highest = kept.upper;
     }
+    if (Points->isEmpty() || value < Lowest)
+        Lowest = value;
+    if (Points->isEmpty() || value > Highest)
+        Highest = value;
     Points->add(QCPGraphData(NextKey, value));
     NextKey += 1;
     Times.push_back(timeMs);
@@ -51,4 +59,17 @@ int ChartSeries::IndexOf(double key) const
     if (point == Points->constEnd() || point->key != key)
         return -1;
     return int(point - Points->constBegin());
+}
+
+bool ChartSeries::ValueRange(const QCPRange &keys, QCPRange &values) const
+{
+    if (Points->isEmpty())
+        return false;
+    if (keys.lower <= Key(0) && keys.upper >= NextKey - 1) {
+        values = QCPRange(Lowest, Highest);
+        return true;
+    }
+    bool found = false;
+    values = Points->valueRange(found, QCP::sdBoth, keys);
+    return found;
 }

@@ -5,6 +5,7 @@
 
 class QCPGraph;
 class QCPGraphData;
+class QCPRange;
 template <class DataType> class QCPDataContainer;
 using QCPGraphDataContainer = QCPDataContainer<QCPGraphData>;
 
@@ -29,6 +30,9 @@ public:
     qint64 TimeMs(int i) const { return Times[size_t(i)]; }
     // The index of the point with this number, -1 when the line holds none.
     int IndexOf(double key) const;
+    // The lowest and highest value of the points whose numbers lie in keys; false when there is none. Kept up to
+    // date while points come, so the whole line costs nothing to measure; a part of it is searched by point number.
+    bool ValueRange(const QCPRange &keys, QCPRange &values) const;
 
     QCPGraph *Graph() const { return Plot; }
 
@@ -37,4 +41,6 @@ private:
     QSharedPointer<QCPGraphDataContainer> Points;
     std::deque<qint64> Times; // milliseconds since the epoch, UTC
     double NextKey = 0;
+    double Lowest = 0;  // of all points
+    double Highest = 0;
 };

@@ -128,17 +128,23 @@ std::optional<TForm16::PointHit> TForm16::PointAt(const QPoint &pos) const
         std::swap(from, to);
     from = std::max(from, keyAxis->range().lower);
     to = std::min(to, keyAxis->range().upper);
+    // The axes are linear: a coordinate's pixel is origin + coordinate * scale, without a call per point.
+    const auto linear = [](const QCPAxis *axis) {
+        const double origin = axis->coordToPixel(0);
+        return std::pair{origin, axis->coordToPixel(1) - origin};
+    };
+    const auto [keyOrigin, keyScale] = linear(keyAxis);
     for (int index = 0; index < ChartLines; ++index) {
         const QCPGraph *graph = Series[size_t(index)]->Graph();
         if (!graph->visible())
             continue;
         const QSharedPointer<QCPGraphDataContainer> points = graph->data();
-        const QCPAxis *valueAxis = graph->valueAxis();
+        const auto [valueOrigin, valueScale] = linear(graph->valueAxis());
         double nearest = tolerance * tolerance;
         int found = -1;
         for (auto point = points->findBegin(from, false), end = points->findEnd(to, false); point != end; ++point) {
-            const double dx = keyAxis->coordToPixel(point->key) - pos.x();
-            const double dy = valueAxis->coordToPixel(point->value) - pos.y();
+            const double dx = keyOrigin + point->key * keyScale - pos.x();
+            const double dy = valueOrigin + point->value * valueScale - pos.y();
             if (dx * dx + dy * dy <= nearest) {
                 nearest = dx * dx + dy * dy;
                 found = int(point - points->constBegin());
@@ -160,15 +166,19 @@ void TForm16::ShowValue(const PointHit &hit, const QPoint &pos)
     const QString value =
         Chart1->locale().toString(series.Value(hit.Index), axis->numberFormat().at(0).toLatin1(), axis->numberPrecision());
     const QColor colour = graph->pen().color();
-    Text16->setStyleSheet(ColourStyle("QLabel", colour));
+    // Restyling is the dearest part of a move: only a new colour restyles.
+    if (colour != ValueDisplayColour) {
+        ValueDisplayColour = colour;
+        Text16->setStyleSheet(ColourStyle("QLabel", colour));
+        CornerButton1->setStyleSheet(
+            ColourStyle("QPushButton", colour) +
+            QStringLiteral("QPushButton { border: 1px solid #A0A0A0; border-radius: 10px; background: white; }"));
+    }
     Text16->setText(graph->name() + u'\n' + value);
     Text16->adjustSize();
     Text16->move(pos.x() - Text16->width() / 2, pos.y() - Text16->height() - 30);
 
     SetOpacity(CornerButton1, 1);
-    CornerButton1->setStyleSheet(
-        ColourStyle("QPushButton", colour) +
-        QStringLiteral("QPushButton { border: 1px solid #A0A0A0; border-radius: 10px; background: white; }"));
     CornerButton1->setText(Text16->text());
     CornerButton1->setGeometry(Text16->x(), pos.y() - Text16->height() - 2, Text16->width() + 5, Text16->height() + 5);
     CornerButton1->raise();

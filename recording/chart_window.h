@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QColor>
 #include <QDateTime>
 #include <QPointer>
 #include <array>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "link/reentry_guard.h"
 #include "recording/chart_intake_rules.h"
@@ -251,8 +253,10 @@ private:
     bool SettingsRestored = false;
     bool ChartDirty = false;
     ChartPaging Paging;
+    std::pair<int, int> ShownPage{0, 0}; // page and page count in Text10
     bool Zoomed = false;              // the user's zoom or move holds the axes until it is undone
     std::optional<QPoint> MovingFrom; // the right button is moving the chart
+    QColor ValueDisplayColour;        // of the value display's text
     int ShownPointCount = -1;
     // Ticks since the first value that no record holds yet; -1 while there is none.
     int UnrecordedTicks = -1;

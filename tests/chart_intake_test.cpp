@@ -312,6 +312,14 @@ private slots:
         QCOMPARE(series.Value(0), double(ChartSeries::DropChunk));
         QCOMPARE(series.TimeMs(0), qint64(ChartSeries::DropChunk));
         QCOMPARE(series.Value(series.Count() - 1), double(ChartSeries::MaxPoints));
+        // The lowest value left with the dropped points.
+        QCPRange values;
+        QVERIFY(series.ValueRange(QCPRange(0, ChartSeries::MaxPoints * 2), values));
+        QCOMPARE(values, QCPRange(ChartSeries::DropChunk, ChartSeries::MaxPoints));
+        QVERIFY(series.ValueRange(QCPRange(ChartSeries::DropChunk, ChartSeries::DropChunk + 10), values));
+        QCOMPARE(values, QCPRange(ChartSeries::DropChunk, ChartSeries::DropChunk + 10));
+        series.Clear();
+        QVERIFY(!series.ValueRange(QCPRange(0, 10), values));
     }
 };
 
