@@ -198,7 +198,12 @@ void MemoryOfTwentyLines(benchmark::State &state)
 BENCHMARK(IntakePerLine);
 BENCHMARK(RedrawTwentyLinesOf100k)->Unit(benchmark::kMillisecond);
 BENCHMARK(PageChangeTwentyLinesOf100k)->Unit(benchmark::kMillisecond);
-BENCHMARK(HoverTwentyLinesOf100k)->Args({500, 1})->Args({500, 0})->Args({0, 1})->Args({0, 0})->Unit(benchmark::kMicrosecond);
+BENCHMARK(HoverTwentyLinesOf100k)
+    ->Args({500, 1})
+    ->Args({500, 0})
+    ->Args({0, 1})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(MemoryOfTwentyLines)->Unit(benchmark::kSecond)->Iterations(1);
 
 int main(int argc, char **argv)

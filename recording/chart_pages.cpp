@@ -102,8 +102,9 @@ void TForm16::ShowView()
                 continue;
             QCPRange lineRange;
             if (series->ValueRange(Chart1->xAxis->range(), lineRange)) {
-                range = anyFound ? QCPRange(std::min(range.lower, lineRange.lower), std::max(range.upper, lineRange.upper))
-                                 : lineRange;
+                range = anyFound
+                            ? QCPRange(std::min(range.lower, lineRange.lower), std::max(range.upper, lineRange.upper))
+                            : lineRange;
                 anyFound = true;
             }
         }
@@ -128,8 +129,33 @@ QString TForm16::PointLabel(double key) const
     return {};
 }
 
+namespace {
+
+std::array<QCPAxis *, 3> ZoomedAxes(const QCustomPlot *chart)
+{
+    return {chart->xAxis, chart->yAxis, chart->yAxis2};
+}
+
+} // namespace
+
+void TForm16::BeginZoom()
+{
+    if (Zoomed)
+        return;
+    Zoomed = true;
+    const std::array<QCPAxis *, 3> axes = ZoomedAxes(Chart1);
+    for (size_t i = 0; i < axes.size(); ++i)
+        RangesBeforeZoom[i] = {axes[i]->range().lower, axes[i]->range().upper};
+}
+
+// The axes come back as they were; the redraw then fits the automatic ones to the points again.
 void TForm16::UndoZoom()
 {
+    if (Zoomed) {
+        const std::array<QCPAxis *, 3> axes = ZoomedAxes(Chart1);
+        for (size_t i = 0; i < axes.size(); ++i)
+            axes[i]->setRange(RangesBeforeZoom[i].first, RangesBeforeZoom[i].second);
+    }
     Zoomed = false;
     MovingFrom.reset();
     ApplyAxisScaling(true);
@@ -181,9 +207,8 @@ void TForm16::MenuItem4Click()
     const QString path = Form1->SaveDialog1(request);
     if (path.isEmpty())
         return;
-    if (QFile::exists(path) &&
-        Form7->MyShow(QStringLiteral("QUESTION"), QStringLiteral("FILE OVERRIDE?"), TForm7::AnswerNo | TForm7::AnswerYes) !=
-            TForm7::AnswerYes)
+    if (QFile::exists(path) && Form7->MyShow(QStringLiteral("QUESTION"), QStringLiteral("FILE OVERRIDE?"),
+                                             TForm7::AnswerNo | TForm7::AnswerYes) != TForm7::AnswerYes)
         return;
     ShowView();
     const QImage image = Chart1->toPixmap().toImage();

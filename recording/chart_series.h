@@ -41,6 +41,6 @@ private:
     QSharedPointer<QCPGraphDataContainer> Points;
     std::deque<qint64> Times; // milliseconds since the epoch, UTC
     double NextKey = 0;
-    double Lowest = 0;  // of all points
+    double Lowest = 0; // of all points
     double Highest = 0;
 };

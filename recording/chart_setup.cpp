@@ -138,7 +138,7 @@ void TForm16::BuildChart()
     connect(Chart1, &QCustomPlot::mouseRelease, this, [this](QMouseEvent *event) { Chart1MouseUp(event->button()); });
     connect(Chart1, &QCustomPlot::mouseMove, this, [this](QMouseEvent *event) { Chart1MouseMove(event->pos()); });
     connect(Chart1, &QCustomPlot::mouseDoubleClick, this, [this] { Chart1DblClick(); });
-    connect(Chart1, &QCustomPlot::mouseWheel, this, [this] { Zoomed = true; });
+    connect(Chart1, &QCustomPlot::mouseWheel, this, [this] { BeginZoom(); });
     connect(Chart1->selectionRect(), &QCPSelectionRect::accepted, this,
             [this](const QRect &rect) { ZoomRectangle(rect); });
 

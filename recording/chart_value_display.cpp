@@ -18,7 +18,8 @@ constexpr int WideWidth = 3;
 
 QString ColourStyle(const char *widget, const QColor &colour)
 {
-    return QStringLiteral("%1 { color: %2; font-size: 10pt; }").arg(QLatin1String(widget), colour.name(QColor::HexArgb));
+    return QStringLiteral("%1 { color: %2; font-size: 10pt; }")
+        .arg(QLatin1String(widget), colour.name(QColor::HexArgb));
 }
 
 } // namespace
@@ -53,18 +54,18 @@ void TForm16::ZoomRectangle(const QRect &rect)
     }
     if (across < ZoomMinimumPixels || std::abs(rect.bottom() - rect.top()) < ZoomMinimumPixels)
         return;
-    Zoomed = true;
+    BeginZoom();
     Chart1->axisRect()->zoom(rect.normalized(), {Chart1->xAxis, Chart1->yAxis, Chart1->yAxis2});
     Chart1->replot(QCustomPlot::rpQueuedReplot);
 }
 
 void TForm16::MoveChart(const QPoint &pos)
 {
+    BeginZoom();
     Chart1->xAxis->moveRange(Chart1->xAxis->pixelToCoord(MovingFrom->x()) - Chart1->xAxis->pixelToCoord(pos.x()));
     for (QCPAxis *axis : {Chart1->yAxis, Chart1->yAxis2})
         axis->moveRange(axis->pixelToCoord(MovingFrom->y()) - axis->pixelToCoord(pos.y()));
     MovingFrom = pos;
-    Zoomed = true;
     Chart1->replot(QCustomPlot::rpQueuedReplot);
 }
 
@@ -114,8 +115,9 @@ int TForm16::LegendSeriesAt(const QPoint &pos) const
     return -1;
 }
 
-// Hidden lines are not looked at: a point nobody sees must not take the place of one on a shown line. Only the
-// points in the shown key range near the pointer are measured, found by binary search, whatever a line holds.
+// Hidden lines are not looked at: a point nobody sees must not take the place of one on a shown line. A line counts
+// where it is drawn near the pointer, on a point or between two (then its nearer point is taken). Only the points
+// of the shown key range near the pointer are measured, found by binary search, whatever a line holds.
 std::optional<TForm16::PointHit> TForm16::PointAt(const QPoint &pos) const
 {
     if (!Chart1->axisRect()->rect().contains(pos))
@@ -134,6 +136,7 @@ std::optional<TForm16::PointHit> TForm16::PointAt(const QPoint &pos) const
         return std::pair{origin, axis->coordToPixel(1) - origin};
     };
     const auto [keyOrigin, keyScale] = linear(keyAxis);
+    const QPointF pointer(pos);
     for (int index = 0; index < ChartLines; ++index) {
         const QCPGraph *graph = Series[size_t(index)]->Graph();
         if (!graph->visible())
@@ -142,13 +145,29 @@ std::optional<TForm16::PointHit> TForm16::PointAt(const QPoint &pos) const
         const auto [valueOrigin, valueScale] = linear(graph->valueAxis());
         double nearest = tolerance * tolerance;
         int found = -1;
-        for (auto point = points->findBegin(from, false), end = points->findEnd(to, false); point != end; ++point) {
-            const double dx = keyOrigin + point->key * keyScale - pos.x();
-            const double dy = valueOrigin + point->value * valueScale - pos.y();
-            if (dx * dx + dy * dy <= nearest) {
-                nearest = dx * dx + dy * dy;
-                found = int(point - points->constBegin());
+        QPointF previous;
+        double previousDistance = 0;
+        // One point beyond each end, for the segments that cross the pointer's band.
+        const auto first = points->findBegin(from, true);
+        for (auto point = first, end = points->findEnd(to, true); point != end; ++point) {
+            const QPointF pixel(keyOrigin + point->key * keyScale, valueOrigin + point->value * valueScale);
+            const double distance = QCPVector2D(pixel - pointer).lengthSquared();
+            const int at = int(point - points->constBegin());
+            if (distance <= nearest) {
+                nearest = distance;
+                found = at;
             }
+            // Most segments lie wholly above or below the pointer's band: they are passed over at once.
+            if (point != first && std::min(previous.y(), pixel.y()) - tolerance <= pointer.y() &&
+                std::max(previous.y(), pixel.y()) + tolerance >= pointer.y()) {
+                const double between = QCPVector2D(pointer).distanceSquaredToLine(previous, pixel);
+                if (between < nearest) {
+                    nearest = between;
+                    found = distance <= previousDistance ? at : at - 1;
+                }
+            }
+            previous = pixel;
+            previousDistance = distance;
         }
         if (found >= 0)
             return PointHit{index, found};
@@ -163,8 +182,8 @@ void TForm16::ShowValue(const PointHit &hit, const QPoint &pos)
     const ChartSeries &series = *Series[size_t(hit.Series)];
     const QCPGraph *graph = series.Graph();
     const QCPAxis *axis = graph->valueAxis();
-    const QString value =
-        Chart1->locale().toString(series.Value(hit.Index), axis->numberFormat().at(0).toLatin1(), axis->numberPrecision());
+    const QString value = Chart1->locale().toString(series.Value(hit.Index), axis->numberFormat().at(0).toLatin1(),
+                                                    axis->numberPrecision());
     const QColor colour = graph->pen().color();
     // Restyling is the dearest part of a move: only a new colour restyles.
     if (colour != ValueDisplayColour) {

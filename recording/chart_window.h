@@ -34,7 +34,7 @@ class TForm16 : public SecondaryWindow
 {
 public:
     static constexpr int ChartLines = 20;
-    static constexpr int OwnLines = 4; // lines 1 to 4 are set up on this window
+    static constexpr int OwnLines = 4;         // lines 1 to 4 are set up on this window
     static constexpr int AutoAssignLimit = 19; // line 20 is only ever set by hand
     static constexpr int RecordDelayTicks = 12;
 
@@ -232,6 +232,7 @@ private:
     void ShowPageText();
     void ShowView();
     QString PointLabel(double key) const;
+    void BeginZoom();
     void UndoZoom();
     void ZoomRectangle(const QRect &rect);
     void MoveChart(const QPoint &pos);
@@ -254,7 +255,10 @@ private:
     bool ChartDirty = false;
     ChartPaging Paging;
     std::pair<int, int> ShownPage{0, 0}; // page and page count in Text10
-    bool Zoomed = false;              // the user's zoom or move holds the axes until it is undone
+    // The user's zoom or move holds the axes until it is undone, which gives back the ranges from before it (lower
+    // and upper bound of the point axis, the left and the right axis).
+    bool Zoomed = false;
+    std::array<std::pair<double, double>, 3> RangesBeforeZoom{};
     std::optional<QPoint> MovingFrom; // the right button is moving the chart
     QColor ValueDisplayColour;        // of the value display's text
     int ShownPointCount = -1;

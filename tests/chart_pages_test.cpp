@@ -40,11 +40,16 @@ QCPGraph *GraphOf(int line)
     return SeriesOf(line).Graph();
 }
 
-// Points 0 .. count - 1 with the value value(i), one second apart from Start.
-void Fill(int line, int count, const std::function<qint32(int)> &value = [](int i) { return i; })
+// Points 0 .. count - 1 with the value value(i) (else i), one second apart from Start.
+void Fill(int line, int count, const std::function<qint32(int)> &value)
 {
     for (int i = 0; i < count; ++i)
         SeriesOf(line).Add(value(i), Start.addSecs(i).toMSecsSinceEpoch());
+}
+
+void Fill(int line, int count)
+{
+    Fill(line, count, [](int i) { return i; });
 }
 
 void ShowLine(int line, bool shown = true)
@@ -372,6 +377,11 @@ private slots:
         QCOMPARE(Opacity(Form16->Text16), 0.0);
         QCOMPARE(Form16->HoverDelay, 0);
         QCOMPARE(PenWidths(), WidthsWithWide(2));
+        // Between two points the line shows the nearer one.
+        const QPoint high = PixelOf(2, 699);
+        const QPoint low = PixelOf(2, 700);
+        Form16->Chart1MouseMove(low + (high - low) / 4);
+        QCOMPARE(Form16->CornerButton1->text(), QString("L \n1.200"));
 
         // A point of the hidden line shows nothing; the display goes 3.5 s after the pointer left the point.
         Form16->Chart1MouseMove(onHidden);
@@ -427,6 +437,7 @@ private slots:
         QCOMPARE(Form16->Chart1->xAxis->range(), QCPRange(0, 409));
 
         const QCPRange left = Form16->Chart1->yAxis->range();
+        const QCPRange right = Form16->Chart1->yAxis2->range(); // no line on it
         Drag(to, to + QPoint(-100, 50), Qt::RightButton);
         const double perPixel = 409.0 / Form16->Chart1->axisRect()->width();
         QVERIFY(qAbs(Form16->Chart1->xAxis->range().lower - 100 * perPixel) < 2 * perPixel);
@@ -438,6 +449,7 @@ private slots:
         Mouse(QEvent::MouseButtonDblClick, to, Qt::LeftButton, Qt::LeftButton);
         QCOMPARE(Form16->Chart1->xAxis->range(), QCPRange(0, 409));
         QCOMPARE(Form16->Chart1->yAxis->range(), left);
+        QCOMPARE(Form16->Chart1->yAxis2->range(), right);
 
         // A fixed axis gets its bounds back.
         Form16->CheckBox5->setChecked(false);
