@@ -91,9 +91,13 @@ bool RowToRestore(const TForm1 &form)
 // controller keeps its old list over a power cycle), and RESTORE ALL does not go on to the settings.
 void GiveUp(TForm1 &form, const char *what)
 {
-    form.OwdRestoreFailure = QStringLiteral("%1: THE CONTROLLER DID NOT ACKNOWLEDGE THE %2.")
+    form.OwdRestoreFailure = QStringLiteral("%1: THE CONTROLLER DID NOT ACKNOWLEDGE THE %2.\n\r"
+                                            "THE OWD-LIST WAS NOT SAVED PERMANENT.")
                                  .arg(RowName(form.RESTORE->ListBox6->currentRow()), QLatin1String(what));
-    SetTag(form.TabItem14->Button87, 0);
+    if (Tag(form.TabItem14->Button87) == 1) {
+        form.OwdRestoreFailure += QStringLiteral("\n\rTHE CONTROLLER SETTINGS WERE NOT RESTORED.");
+        SetTag(form.TabItem14->Button87, 0);
+    }
     form.OwdRestoreState = 58;
 }
 
@@ -102,7 +106,7 @@ QString EndMessage(const TForm1 &form)
 {
     QStringList lines;
     if (!form.OwdRestoreFailure.isEmpty())
-        lines << form.OwdRestoreFailure << QStringLiteral("THE OWD-LIST WAS NOT SAVED PERMANENT.");
+        lines << form.OwdRestoreFailure;
     if (!form.OwdRestoreSkippedRows.isEmpty()) {
         QStringList rows;
         for (int row : form.OwdRestoreSkippedRows)

@@ -40,8 +40,8 @@ ProjectInformationPage::ProjectInformationPage(QWidget *parent)
     Text237 = AddMirror(communication, "PORT:", "Text237", "---");
     AddSubnetRow(communication);
     Text242 = AddMirror(communication, "PROTOKOLL:", "Text242", "---");
-    Button85 = Named(new QPushButton("SET FILE-PARAMETER TO VELANTOR-PARAMETER", ControllerCommunicationGroup),
-                     "Button85");
+    Button85 =
+        Named(new QPushButton("SET FILE-PARAMETER TO VELANTOR-PARAMETER", ControllerCommunicationGroup), "Button85");
     communication->addRow(Button85);
     BuildFileGroups();
     BuildControllerInformationGroup();

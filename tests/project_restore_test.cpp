@@ -120,22 +120,22 @@ bool RunDirect(int limit = 600)
     do
         DirectTick();
     while ((Form1->OwdRestoreState != 0 || Form1->SettingsWriteState != 0) && CurrentTick < limit);
-    DirectTick(); // the last replies
+    DirectTick();                      // the last replies
     QCoreApplication::processEvents(); // a message shown after the last tick
     return Form1->OwdRestoreState == 0 && Form1->SettingsWriteState == 0;
 }
 
 // The sixteen project settings, by their key in the project file, and what the controller holds after a restore.
 const QList<std::pair<QString, QString>> ProjectSettingValues = {
-    {"KalSend", "OFF"},      {"KalSendTime", "90"}, {"KalRec", "ON"},   {"KalRecTime", "200"},
+    {"KalSend", "OFF"},      {"KalSendTime", "90"}, {"KalRec", "ON"},      {"KalRecTime", "200"},
     {"DataPrint", "ON"},     {"DataTime", "30"},    {"OwbPolltime", "25"}, {"OwbSearch", "2"},
-    {"OwbSearchTime", "40"}, {"OwdFormat", "1"},    {"Ds2408Inv", "ON"}, {"OwdId", "ON"},
-    {"Debug", "2"},          {"KalAlarm", "7,2,1"}, {"AutoVaskor", "ON"}, {"AutoVaskor3", "OFF"}};
-const QStringList ControllerValues = {"0", "90", "1", "200", "1", "30", "25", "2",
-                                      "40", "1", "1", "1", "2", "7|2|1", "1", "0"};
-const QStringList ControllerKeywords = {"KALSEND",   "KALSENDTIME", "KALREC", "KALRECTIME", "DATASEND", "DATATIME",
-                                        "POLLTIME",  "SEARCH",      "SEARCHTIME", "OWDFORMAT", "DS2408INV", "OWDID",
-                                        "DEBUG",     "KALALARM",    "AUTOVASKOR", "AUTOVASKOR3"};
+    {"OwbSearchTime", "40"}, {"OwdFormat", "1"},    {"Ds2408Inv", "ON"},   {"OwdId", "ON"},
+    {"Debug", "2"},          {"KalAlarm", "7,2,1"}, {"AutoVaskor", "ON"},  {"AutoVaskor3", "OFF"}};
+const QStringList ControllerValues = {"0",  "90", "1", "200", "1", "30",    "25", "2",
+                                      "40", "1",  "1", "1",   "2", "7|2|1", "1",  "0"};
+const QStringList ControllerKeywords = {"KALSEND",  "KALSENDTIME", "KALREC",     "KALRECTIME", "DATASEND",  "DATATIME",
+                                        "POLLTIME", "SEARCH",      "SEARCHTIME", "OWDFORMAT",  "DS2408INV", "OWDID",
+                                        "DEBUG",    "KALALARM",    "AUTOVASKOR", "AUTOVASKOR3"};
 
 } // namespace
 
@@ -202,12 +202,18 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("compared");
         QTest::addColumn<bool>("red");
-        QTest::newRow("no project value") << "---" << "5" << false;
-        QTest::newRow("no project value, none compared") << "---" << "---" << false;
-        QTest::newRow("different") << "5000" << "502" << true;
-        QTest::newRow("empty against a value") << "" << "OFF" << true;
-        QTest::newRow("case differs") << "on" << "ON" << true;
-        QTest::newRow("equal") << "120" << "120" << false;
+        QTest::newRow("no project value") << "---"
+                                          << "5" << false;
+        QTest::newRow("no project value, none compared") << "---"
+                                                         << "---" << false;
+        QTest::newRow("different") << "5000"
+                                   << "502" << true;
+        QTest::newRow("empty against a value") << ""
+                                               << "OFF" << true;
+        QTest::newRow("case differs") << "on"
+                                      << "ON" << true;
+        QTest::newRow("equal") << "120"
+                               << "120" << false;
     }
     void compare()
     {
@@ -249,10 +255,8 @@ private slots:
         OpenProject({}, "5000");
         ProjectInformationPage *page = Form1->RESTOREINFORMATION;
         InterfacePage *interface = Form1->TabItem11;
-        // The workbench's column as the interface page's handlers fill it: equal to the project but for the port.
+        // The workbench's column equals the project but for the port once the interface is chosen.
         interface->ComboBox1->setCurrentText("ETHERNET");
-        Form1->Edit1Change();
-        Form1->RadioButton1Change();
         interface->NumberBox1->setValue(502);
         QCOMPARE(TextColor(page->Text237), Colours::Red);
         QCOMPARE(Opacity(Form1->RESTORE->Text254), 1.0);
@@ -283,24 +287,13 @@ private slots:
         Form7->Shown.clear();
 
         QVERIFY(RunDirect());
-        QCOMPARE(Sent, (QStringList{"1: set,sys,run,0",
-                                    "12: set,owb,delall",
-                                    "12: get,sys,data",
-                                    "24: set,owd,id,1,28FF000000000001",
-                                    "31: set,owd,name,1,hall",
-                                    "33: set,owd,art,1,11340",
-                                    "43: get,sys,data",
-                                    "45: set,owd,id,2,3A00000000000002",
-                                    "52: set,owd,name,2,shutters south",
-                                    "54: set,owd,art,2,11361",
-                                    "64: get,sys,data",
-                                    "66: set,owd,id,3,3A00000000000003",
-                                    "73: set,owd,name,3,dimmer",
-                                    "75: set,owd,art,3,11410",
-                                    "86: set,owb,save",
-                                    "88: set,sys,run,1",
-                                    "99: get,sys,data",
-                                    "99: get,owb,listall1"}));
+        QCOMPARE(Sent, (QStringList{"1: set,sys,run,0", "12: set,owb,delall", "12: get,sys,data",
+                                    "24: set,owd,id,1,28FF000000000001", "31: set,owd,name,1,hall",
+                                    "33: set,owd,art,1,11340", "43: get,sys,data", "45: set,owd,id,2,3A00000000000002",
+                                    "52: set,owd,name,2,shutters south", "54: set,owd,art,2,11361", "64: get,sys,data",
+                                    "66: set,owd,id,3,3A00000000000003", "73: set,owd,name,3,dimmer",
+                                    "75: set,owd,art,3,11410", "86: set,owb,save", "88: set,sys,run,1",
+                                    "99: get,sys,data", "99: get,owb,listall1"}));
         QCOMPARE(Shown(), (QStringList{"INFO: STOP RUNNING OWB...", "INFO: DELETE ALL OWD IN CONTROLLER...",
                                        "INFO: RESTORE OWD1 DATA ...", "INFO: RESTORE OWD2 DATA ...",
                                        "INFO: RESTORE OWD3 DATA ...", "INFO: SAVE ALL OWD TO CONTROLLER PERMANENT...",
@@ -317,41 +310,49 @@ private slots:
     void deviceListCases_data()
     {
         QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<bool>("restoreAll");
         QTest::addColumn<QString>("withheld");
         QTest::addColumn<QStringList>("commands"); // of the rows and the save, in order
         QTest::addColumn<QString>("warning");      // empty: none
 
         const QString free = "FFFFFFFFFFFFFFFF";
-        const QStringList allAcknowledged = {
-            "set,owd,id,2,3A00000000000002", "set,owd,name,2,shutters south", "set,owd,art,2,11361",
-            "set,owd,id,4,3A00000000000004", "set,owd,art,4,0",                "set,owb,save"};
-        const QStringList freeAround = {DeviceRow(1, free, "0", ""),
-                                        DeviceRow(2, "3A00000000000002", "11361", "shutters south"),
-                                        DeviceRow(3, free, "0", ""), DeviceRow(4, "3A00000000000004", "---", ""),
-                                        DeviceRow(5, free, "0", "")};
-        QTest::newRow("free rows around, no name, no article") << freeAround << QString() << allAcknowledged
-                                                               << QString();
-        QTest::newRow("short ROM id")
-            << QStringList{DeviceRow(1, "28FF0000", "11340", "hall"), freeAround[1], DeviceRow(3, "0", "11340", "x"),
-                           freeAround[3]}
-            << QString() << allAcknowledged
-            << "NOT RESTORED (ROM-ID NOT 16 CHARACTERS OR NO OWD NUMBER): OWD1, OWD3";
-        QTest::newRow("no ROM id at all") << QStringList{freeAround[0], freeAround[2]} << QString()
+        const QStringList allAcknowledged = {"set,owd,id,2,3A00000000000002",
+                                             "set,owd,name,2,shutters south",
+                                             "set,owd,art,2,11361",
+                                             "set,owd,id,4,3A00000000000004",
+                                             "set,owd,art,4,0",
+                                             "set,owb,save"};
+        const QStringList freeAround = {
+            DeviceRow(1, free, "0", ""), DeviceRow(2, "3A00000000000002", "11361", "shutters south"),
+            DeviceRow(3, free, "0", ""), DeviceRow(4, "3A00000000000004", "---", ""), DeviceRow(5, free, "0", "")};
+        QTest::newRow("free rows around, no name, no article")
+            << freeAround << false << QString() << allAcknowledged << QString();
+        QTest::newRow("short ROM id") << QStringList{DeviceRow(1, "28FF0000", "11340", "hall"), freeAround[1],
+                                                     DeviceRow(3, "0", "11340", "x"), freeAround[3]}
+                                      << false << QString() << allAcknowledged
+                                      << "NOT RESTORED (ROM-ID NOT 16 CHARACTERS OR NO OWD NUMBER): OWD1, OWD3";
+        QTest::newRow("no ROM id at all") << QStringList{freeAround[0], freeAround[2]} << false << QString()
                                           << QStringList{"set,owb,save"} << QString();
         const QString id2 = "set,owd,id,2,3A00000000000002";
         QTest::newRow("id not acknowledged")
-            << freeAround << "set,owd,id,2," << QStringList{id2, id2, id2}
+            << freeAround << false << "set,owd,id,2," << QStringList{id2, id2, id2}
             << "OWD2: THE CONTROLLER DID NOT ACKNOWLEDGE THE ROM-ID.\n\rTHE OWD-LIST WAS NOT SAVED PERMANENT.";
         QTest::newRow("name not acknowledged")
-            << freeAround << "set,owd,name," << QStringList{id2, "set,owd,name,2,shutters south"}
+            << freeAround << false << "set,owd,name," << QStringList{id2, "set,owd,name,2,shutters south"}
             << "OWD2: THE CONTROLLER DID NOT ACKNOWLEDGE THE NAME.\n\rTHE OWD-LIST WAS NOT SAVED PERMANENT.";
         QTest::newRow("article not acknowledged")
-            << freeAround << "set,owd,art,4," << allAcknowledged.mid(0, 5)
+            << freeAround << false << "set,owd,art,4," << allAcknowledged.mid(0, 5)
             << "OWD4: THE CONTROLLER DID NOT ACKNOWLEDGE THE ARTICLE NO.\n\rTHE OWD-LIST WAS NOT SAVED PERMANENT.";
+        // RESTORE ALL stops with the device list: no settings are written and saved after it.
+        QTest::newRow("id not acknowledged in RESTORE ALL")
+            << freeAround << true << "set,owd,id,2," << QStringList{id2, id2, id2}
+            << "OWD2: THE CONTROLLER DID NOT ACKNOWLEDGE THE ROM-ID.\n\rTHE OWD-LIST WAS NOT SAVED PERMANENT.\n\r"
+               "THE CONTROLLER SETTINGS WERE NOT RESTORED.";
     }
     void deviceListCases()
     {
         QFETCH(QStringList, rows);
+        QFETCH(bool, restoreAll);
         QFETCH(QString, withheld);
         QFETCH(QStringList, commands);
         QFETCH(QString, warning);
@@ -361,9 +362,17 @@ private slots:
         SetRows(Form1->RESTORE->ListBox6, rows);
         Form1->OwdRestoreAck = 1; // left by an earlier restore: it stands for no acknowledgement of this one
         Form7->ScriptAnswers({TForm7::AnswerYes});
-        Form1->Button63Click();
+        if (restoreAll) {
+            Form1->RESTORE->Text181->setText("ON"); // a project with settings
+            Form1->RESTORE->GroupBox23->setEnabled(true);
+            Form1->Button87Click();
+        } else {
+            Form1->Button63Click();
+        }
         Form7->Shown.clear();
         QVERIFY(RunDirect());
+        QCOMPARE(Tag(RestoreAll()), 0);
+        QCOMPARE(WithoutTicks(Sent).filter(QRegularExpression("^set,sys,(kal|save)")), QStringList());
 
         QStringList sent = WithoutTicks(Sent).filter(QRegularExpression("^set,(owd|owb,save)"));
         QCOMPARE(sent, commands);
@@ -432,15 +441,16 @@ private slots:
         QTest::addColumn<QStringList>("messages");
 
         QTest::newRow("no project device list")
-            << "no project" << "Button63"
-            << QStringList{"INFO: PLEASE OPEN PROJECT-FILE AND LOAD CONTROLLER-SETTINGS FIRST."};
-        QTest::newRow("question answered NO") << "project" << "Button63" << QStringList{"QUESTION"};
-        QTest::newRow("no project settings")
-            << "no project" << "Button65" << QStringList{"INFO: PLEASE OPEN PROJECT-FILE FIRST."};
-        QTest::newRow("no link") << "project, no link" << "Button65"
-                                 << QStringList{"INFORMATION: PLEASE CONNECT TO CONTROLLER."};
-        QTest::newRow("restore all, no project") << "no project" << "Button87"
-                                                 << QStringList{"INFO: PLEASE OPEN PROJECT-FILE FIRST."};
+            << "no project"
+            << "Button63" << QStringList{"INFO: PLEASE OPEN PROJECT-FILE AND LOAD CONTROLLER-SETTINGS FIRST."};
+        QTest::newRow("question answered NO") << "project"
+                                              << "Button63" << QStringList{"QUESTION"};
+        QTest::newRow("no project settings") << "no project"
+                                             << "Button65" << QStringList{"INFO: PLEASE OPEN PROJECT-FILE FIRST."};
+        QTest::newRow("no link") << "project, no link"
+                                 << "Button65" << QStringList{"INFORMATION: PLEASE CONNECT TO CONTROLLER."};
+        QTest::newRow("restore all, no project") << "no project"
+                                                 << "Button87" << QStringList{"INFO: PLEASE OPEN PROJECT-FILE FIRST."};
     }
     void refusals()
     {
@@ -538,17 +548,29 @@ private slots:
         QTest::addColumn<QString>("protocol");
         QTest::addColumn<QString>("refusal");
 
-        QTest::newRow("taken") << "10.0.0.7" << "5000" << "UDP" << QString();
-        QTest::newRow("no values") << "---" << "---" << "---" << QString();
-        QTest::newRow("port out of range") << "10.0.0.7" << "70000" << "UDP"
+        QTest::newRow("taken") << "10.0.0.7"
+                               << "5000"
+                               << "UDP" << QString();
+        QTest::newRow("no values") << "---"
+                                   << "---"
+                                   << "---" << QString();
+        QTest::newRow("port out of range") << "10.0.0.7"
+                                           << "70000"
+                                           << "UDP"
                                            << "THE PROJECT-FILE HOLDS NO VALID VALUE FOR\n\rPORT (1-65535): 70000";
-        QTest::newRow("port 0") << "10.0.0.7" << "0" << "TCP"
+        QTest::newRow("port 0") << "10.0.0.7"
+                                << "0"
+                                << "TCP"
                                 << "THE PROJECT-FILE HOLDS NO VALID VALUE FOR\n\rPORT (1-65535): 0";
         QTest::newRow("address and port")
-            << "10.0.0.256" << "50x" << "UDP"
+            << "10.0.0.256"
+            << "50x"
+            << "UDP"
             << "THE PROJECT-FILE HOLDS NO VALID VALUE FOR\n\rIP-ADRESS: 10.0.0.256\n\rPORT (1-65535): 50x";
-        QTest::newRow("address with three parts")
-            << "10.0.7" << "5000" << "UDP" << "THE PROJECT-FILE HOLDS NO VALID VALUE FOR\n\rIP-ADRESS: 10.0.7";
+        QTest::newRow("address with three parts") << "10.0.7"
+                                                  << "5000"
+                                                  << "UDP"
+                                                  << "THE PROJECT-FILE HOLDS NO VALID VALUE FOR\n\rIP-ADRESS: 10.0.7";
     }
     void connectionValues()
     {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "link/colours.h"
+#include "link/control_state.h"
 #include "link/shapes.h"
 #include "link/text_styling.h"
 #include "workbench/editor_items.h"
@@ -80,6 +81,10 @@ TFrame1::TFrame1(QWidget *parent)
     Button19 = InFrame(new QPushButton("SAVE PERMANENT", this), "Button19");
     grid->addWidget(Rectangle40, row, 0, 1, 3);
     grid->addWidget(Button19, row, 0, 1, 3, Qt::AlignCenter);
+    grid->setRowStretch(row + 1, 1);
+    // Nothing is written from here, so there is no progress and nothing unsaved to show.
+    SetOpacity(ProgressBar1, 0);
+    SetOpacity(Rectangle40, 0);
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button90, &QPushButton::clicked, this, [this] { Button90Click(); });
