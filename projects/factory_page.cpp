@@ -44,8 +44,9 @@ FactoryPage::FactoryPage(QWidget *parent)
     Button98 = Named(new QPushButton("LOAD INFORMATION FROM CONTROLLER", InformationGroup), "Button98");
     Text264 = Named(new QLabel("NEW FIRMWARE AVAILABLE", InformationGroup), "Text264");
     Text264->setCursor(Qt::PointingHandCursor);
+    Button107 = Named(new QPushButton("HTTP JSON", InformationGroup), "Button107");
     auto *information = new QVBoxLayout(InformationGroup);
-    for (QWidget *control : std::initializer_list<QWidget *>{Button97, Button98, Text264})
+    for (QWidget *control : std::initializer_list<QWidget *>{Button97, Button98, Text264, Button107})
         information->addWidget(control);
 
     // Column 1 is the WRITE DATA column, column 2 the READ DATA column.

@@ -35,6 +35,7 @@ public:
     QPushButton *Button97; // "SET" of the controller number
     QPushButton *Button98; // "LOAD INFORMATION FROM CONTROLLER"
     QLabel *Text264;       // "NEW FIRMWARE AVAILABLE"
+    QPushButton *Button107; // opens the HTTP test window
 
     // READ DATA column: the identity the controller reports back
     QLineEdit *Edit23; // article number

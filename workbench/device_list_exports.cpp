@@ -1,7 +1,6 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QListWidget>
-#include <QSaveFile>
 
 #include "link/interface_page.h"
 #include "workbench/list_export.h"
@@ -14,19 +13,12 @@
 
 namespace {
 
-// Asks for the file name and writes the lines; the file appears whole or not at all.
 void SaveExport(const QString &prefix, const QStringList &lines)
 {
     const QString serialNo = Form1->TabItem11->Text19->text();
-    const QString path = Form1->SaveDialog1({QStringLiteral("Dateiname eingeben:"), QStringLiteral("CSV-Datei (*.csv)"),
-                                             QStringLiteral("csv"), Form1->DataDir,
-                                             ExportFileName(prefix, serialNo, QDateTime::currentDateTime())});
-    if (path.isEmpty())
-        return;
-    const QByteArray bytes = ExportFileBytes(lines);
-    QSaveFile file(path);
-    if (!(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()))
-        ShowFileNotSaved(path, file.errorString());
+    SaveLinesAs({QStringLiteral("Dateiname eingeben:"), QStringLiteral("CSV-Datei (*.csv)"), QStringLiteral("csv"),
+                 Form1->DataDir, ExportFileName(prefix, serialNo, QDateTime::currentDateTime())},
+                lines);
 }
 
 } // namespace

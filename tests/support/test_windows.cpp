@@ -1,8 +1,22 @@
 #include "test_windows.h"
 
+#include <QTcpServer>
+
 #include "link/desktop_open.h"
 #include "link/message_dialog.h"
+#include "link/relay_server_window.h"
 #include "workbench/windows.h"
+
+namespace {
+
+quint16 FreeLocalPort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    return server.serverPort();
+}
+
+} // namespace
 
 TestWindows::TestWindows(const std::optional<QLocale> &locale)
     : LocalePinned(locale.has_value())
@@ -20,6 +34,8 @@ TestWindows::TestWindows(const std::optional<QLocale> &locale)
     });
     CreateWindows();
     Form7->ScriptAnswers({});
+    // Tests run side by side: none may take the relay's real port.
+    Form18->RelayPort = FreeLocalPort();
 }
 
 TestWindows::~TestWindows()
