@@ -12,7 +12,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUT.png [TAB-CAPTION]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUT.png [TAB-CAPTION[>SUB-TAB-CAPTION]]\n", argv[0]);
         return 2;
     }
     CreateWindows();
