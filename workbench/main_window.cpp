@@ -87,6 +87,7 @@ TForm1::TForm1()
     ConnectProgramSettings();
     ConnectProjectControls();
     ConnectCommandLine();
+    CreateSupportMail();
     connect(TabControl1, &QTabWidget::currentChanged, this, [this] { TabControl1Change(); });
     connect(TabControl4, &QTabWidget::currentChanged, this, [this] { TabControl4Change(); });
 

@@ -6,6 +6,7 @@
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
+class QLabel;
 class Rectangle;
 
 // A page of the main window's tab controls: its group boxes sit in a grid; each group lays out its own controls.
@@ -19,9 +20,11 @@ protected:
     // A placeholder area over which a viewer window is laid.
     Rectangle *AddViewerArea(const char *objectName, int row, int column, int rowSpan = 1, int columnSpan = 1);
     // A settings editor in a row of a group's grid: its caption in column 0, the combo edit offering items in
-    // column 1, empty until the controller reports a value.
+    // column 1, empty until the controller reports a value. A caption that is read elsewhere is named and handed
+    // back through captionLabel.
     static QComboBox *AddCaptionedEditor(QGridLayout *grid, int row, const char *caption, const char *name,
-                                         const QStringList &items = {});
+                                         const QStringList &items = {}, QLabel **captionLabel = nullptr,
+                                         const char *captionName = nullptr);
 
     QGridLayout *Grid;
 };
