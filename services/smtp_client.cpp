@@ -60,13 +60,13 @@ SmtpClient::~SmtpClient()
         thread->wait();
 }
 
-void SmtpClient::Send(const ServerAccount &account, const OutgoingMail &mail,
-                      std::function<void(CURLcode result)> done)
+void SmtpClient::Send(const ServerAccount &account, const OutgoingMail &mail, std::function<void(CURLcode result)> done)
 {
     QThread *thread = QThread::create([this, account, mail, limits = Timeouts, done = std::move(done)] {
         const CURLcode result = Transfer(account, mail, limits, Cancelled);
         // Queued to this object: dropped if the client is gone by then.
-        QMetaObject::invokeMethod(this, [done, result] { done(result); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [done, result] { done(result); }, Qt::QueuedConnection);
     });
     thread->setObjectName(QStringLiteral("SmtpClient"));
     thread->setParent(this);

@@ -43,10 +43,10 @@ SupportMailContent Snapshot(const TForm1 &form)
 
     const InterfacePage *link = form.TabItem11;
     content.InformationCaption = link->InformationGroup->title();
-    content.Information = {Row(link->Text16, link->Text17->text()), Row(link->Text18, link->Text19->text()),
-                           Row(link->Text20, link->Text21->text()), Row(link->Text23, link->Text22->text()),
-                           Row(link->Text343, link->Text344->text()),
-                           Row(link->Text24, QString::number(link->SpinBox1->value()))};
+    content.Information = {
+        Row(link->Text16, link->Text17->text()),   Row(link->Text18, link->Text19->text()),
+        Row(link->Text20, link->Text21->text()),   Row(link->Text23, link->Text22->text()),
+        Row(link->Text343, link->Text344->text()), Row(link->Text24, QString::number(link->SpinBox1->value()))};
 
     content.CommunicationCaption = link->GroupBox3->title();
     const int chosen = link->ComboBox1->currentIndex();
@@ -60,13 +60,13 @@ SupportMailContent Snapshot(const TForm1 &form)
     const SettingsMainPage *settings = form.TabItem13;
     content.SettingsCaption = settings->GroupBox4->title();
     const std::pair<const QLabel *, const QComboBox *> editors[] = {
-        {settings->Text26, settings->ComboEdit1},   {settings->Text28, settings->ComboEdit2},
-        {settings->Text30, settings->ComboEdit3},   {settings->Text34, settings->ComboEdit4},
-        {settings->Text35, settings->ComboEdit5},   {settings->Text36, settings->ComboEdit6},
-        {settings->Text37, settings->ComboEdit7},   {settings->Text38, settings->ComboEdit8},
-        {settings->Text39, settings->ComboEdit9},   {settings->Text40, settings->ComboEdit10},
-        {settings->Text41, settings->ComboEdit11},  {settings->Text42, settings->ComboEdit12},
-        {settings->Text43, settings->ComboEdit13},  {settings->Text270, settings->ComboEdit17},
+        {settings->Text26, settings->ComboEdit1},  {settings->Text28, settings->ComboEdit2},
+        {settings->Text30, settings->ComboEdit3},  {settings->Text34, settings->ComboEdit4},
+        {settings->Text35, settings->ComboEdit5},  {settings->Text36, settings->ComboEdit6},
+        {settings->Text37, settings->ComboEdit7},  {settings->Text38, settings->ComboEdit8},
+        {settings->Text39, settings->ComboEdit9},  {settings->Text40, settings->ComboEdit10},
+        {settings->Text41, settings->ComboEdit11}, {settings->Text42, settings->ComboEdit12},
+        {settings->Text43, settings->ComboEdit13}, {settings->Text270, settings->ComboEdit17},
         {settings->Text284, settings->ComboEdit27}};
     for (const auto &[label, editor] : editors)
         content.Settings << Row(label, editor->currentText());

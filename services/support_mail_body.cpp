@@ -21,9 +21,9 @@ QString SupportMailSubject(const SupportMailContent &content)
 
 QString SupportMailBody(const SupportMailContent &content)
 {
-    QString body = QStringLiteral("Name: ") + content.InstallerName.toHtmlEscaped() + Break +
-                   QStringLiteral("Land: ") + content.InstallerCountry.toHtmlEscaped() + Break +
-                   QStringLiteral("Email: ") + content.InstallerEmail.toHtmlEscaped() + Break + Break;
+    QString body = QStringLiteral("Name: ") + content.InstallerName.toHtmlEscaped() + Break + QStringLiteral("Land: ") +
+                   content.InstallerCountry.toHtmlEscaped() + Break + QStringLiteral("Email: ") +
+                   content.InstallerEmail.toHtmlEscaped() + Break + Break;
     body += content.Message.toHtmlEscaped() + Break;
     body += content.InformationCaption.toHtmlEscaped() + Break + Rows(content.Information);
     body += Break + content.CommunicationCaption.toHtmlEscaped() + Break + Rows(content.Communication);

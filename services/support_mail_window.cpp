@@ -34,6 +34,8 @@ TForm8::TForm8()
     MessageGroup = new QGroupBox("MESSAGE", this);
     Memo1 = Named(new QPlainTextEdit(MessageGroup), "Memo1");
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Tab goes on to the buttons, so the form works from the keyboard.
+    Memo1->setTabChangesFocus(true);
     Button1 = Named(new QPushButton("CLEAR MESSAGE", MessageGroup), "Button1");
     Button45 = Named(new QPushButton("SEND SUPPORT E-MAIL", MessageGroup), "Button45");
 
@@ -70,10 +72,10 @@ QString TForm8::MessageText() const
 // Controller data loaded before the connection was lost are enough: the load-all sequence then skips its requests.
 void TForm8::Button45Click()
 {
-    const quint8 answer =
-        Form7->MyShow(QStringLiteral("INFORMATION"),
-                      QStringLiteral("IF YOU CLICK \"YES\", THE NAME, COUNTRY, E-MAIL AND CONTROLLER DATA ARE TRANSMITTED."),
-                      TForm7::AnswerNo | TForm7::AnswerYes);
+    const quint8 answer = Form7->MyShow(
+        QStringLiteral("INFORMATION"),
+        QStringLiteral("IF YOU CLICK \"YES\", THE NAME, COUNTRY, E-MAIL AND CONTROLLER DATA ARE TRANSMITTED."),
+        TForm7::AnswerNo | TForm7::AnswerYes);
     if (answer != TForm7::AnswerYes)
         return;
     const bool allLoaded = Form1->InfoLoaded == 1 && Form1->SettingsLoaded == 1 && Form1->OwdListLoaded == 1;

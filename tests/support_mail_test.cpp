@@ -351,14 +351,14 @@ private slots:
         QTest::addColumn<bool>("trusted");
         QTest::addColumn<QStringList>("commands");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("no STARTTLS")
-            << "plain" << Password << true << QStringList{"EHLO"}
-            << "THE MAIL SERVER OFFERS NO ENCRYPTED CONNECTION (STARTTLS).";
+        QTest::newRow("no STARTTLS") << "plain" << Password << true << QStringList{"EHLO"}
+                                     << "THE MAIL SERVER OFFERS NO ENCRYPTED CONNECTION (STARTTLS).";
         QTest::newRow("untrusted certificate") << "tls" << Password << false << QStringList{"EHLO", "STARTTLS"}
                                                << "THE MAIL SERVER'S CERTIFICATE COULD NOT BE VERIFIED.";
-        QTest::newRow("535 to the log-in") << "tls" << "wrong-password" << true
-                                           << QStringList{"EHLO", "STARTTLS", "EHLO", "AUTH"}
-                                           << "THE MAIL SERVER REFUSED THE LOG-IN.";
+        QTest::newRow("535 to the log-in")
+            << "tls"
+            << "wrong-password" << true << QStringList{"EHLO", "STARTTLS", "EHLO", "AUTH"}
+            << "THE MAIL SERVER REFUSED THE LOG-IN.";
         QTest::newRow("no server") << "none" << Password << true << QStringList{}
                                    << "THE MAIL SERVER COULD NOT BE REACHED.";
         QTest::newRow("no account") << "tls" << QString() << true << QStringList{}
