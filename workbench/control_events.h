@@ -21,7 +21,8 @@ void OnKeyRelease(QWidget *control, std::function<void(int key)> handler);
 void OnMousePress(QWidget *control, std::function<void()> handler);
 // The drop-down list closed, whether or not a value was chosen.
 void OnPopupClosed(QComboBox *combo, std::function<void()> handler);
-// A left-button click on a control without a click signal (a text used as a link).
+// A left-button click on a control without a click signal (a text used as a link), or Enter or Space while it has
+// the keyboard focus, which it then takes with Tab.
 void OnClick(QWidget *control, std::function<void()> handler);
 
 // A handler method of the receiver, run on each click of the button.

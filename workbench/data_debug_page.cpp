@@ -73,10 +73,7 @@ DataDebugPage::DataDebugPage(QWidget *parent)
     for (QPushButton *button : {Button33, Button34, Button35, Button36, Button37})
         functions->addWidget(button);
 
-    Text101 = Named(new QLabel("FIRMWARE-DOWNLOAD", FirmwareGroup), "Text101");
-    Text101->setCursor(Qt::PointingHandCursor);
-    // It may show the version text the web answered: never as markup.
-    Text101->setTextFormat(Qt::PlainText);
+    Button88 = Named(new QPushButton("DOWNLOAD FIRMWARE FILE ...", FirmwareGroup), "Button88");
     Button39 = Named(new QPushButton("SELECT FIRMWARE FILE ...", FirmwareGroup), "Button39");
     Text133 = Named(new QLabel("---", FirmwareGroup), "Text133");
     ProgressBar2 = Named(new QProgressBar(FirmwareGroup), "ProgressBar2");
@@ -91,7 +88,7 @@ DataDebugPage::DataDebugPage(QWidget *parent)
     for (QLabel *text : {Text133, Text134, Text150})
         text->setTextFormat(Qt::PlainText);
     auto *firmware = new QGridLayout(FirmwareGroup);
-    firmware->addWidget(Text101, 0, 0, 1, 2);
+    firmware->addWidget(Button88, 0, 0, 1, 2);
     firmware->addWidget(Button39, 1, 0, 1, 2);
     firmware->addWidget(Text133, 2, 0, 1, 2);
     firmware->addWidget(ProgressBar2, 3, 0);

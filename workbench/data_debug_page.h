@@ -47,7 +47,7 @@ public:
     QPushButton *Button35;  // "SHOW INFO"
     QPushButton *Button36;  // "SHOW SETTING"
     QPushButton *Button37;  // "SHOW OWD"
-    QLabel *Text101;        // "FIRMWARE-DOWNLOAD" or the note of a newer firmware
+    QPushButton *Button88;  // "DOWNLOAD FIRMWARE FILE ..."
     QPushButton *Button39;  // "SELECT FIRMWARE FILE ..."
     QLabel *Text133;        // the chosen file's name
     // Button49 lies over ProgressBar2 and Button56; a transfer hides it and so uncovers them.

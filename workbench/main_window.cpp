@@ -80,6 +80,7 @@ TForm1::TForm1()
 
     CreateLink();
     CreateFirmwareControls();
+    CreateFtpEntries();
     ConnectDeviceControls();
     ConnectSettingsControls();
     ConnectControllerPages();
@@ -87,9 +88,12 @@ TForm1::TForm1()
     ConnectProgramSettings();
     ConnectProjectControls();
     ConnectCommandLine();
+    ConnectLinksAndSideTools();
     CreateSupportMail();
     connect(TabControl1, &QTabWidget::currentChanged, this, [this] { TabControl1Change(); });
     connect(TabControl4, &QTabWidget::currentChanged, this, [this] { TabControl4Change(); });
+    connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this] { ComboBox2Change(); });
+    connect(ComboBox3, &QComboBox::currentIndexChanged, this, [this] { ComboBox3Change(); });
 
     FormCreate();
 }

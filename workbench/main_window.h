@@ -9,11 +9,13 @@
 #include "link/reentry_guard.h"
 #include "link/web_client.h"
 #include "services/boot_loader_transfer.h"
+#include "services/side_tool.h"
 
 class AnalogIoPage;
 class Circle;
 class DataDebugPage;
 class DigitalIoPage;
+class DocumentationViewer;
 class DokuPage;
 struct EditorRule;
 class FactoryPage;
@@ -68,15 +70,21 @@ public:
     void FormCloseQuery(bool &canClose);
     void FormClose();
     void FormSaveState();
-    void FormResize();
     void TabControl1Change();
     void TabControl4Change();
     QString GetVersion() const;
     // The focus window shown and closed at once: the control being edited commits its pending edit.
     void FocusMove();
 
-    // ---- page activations
-    quint8 ProductListLoaded = 0; // the catalogue is read once per run, on the first visit of 1-WIRE/OWD
+    // ---- view modes and page activations
+    void ComboBox2Change();             // the view mode chosen in the top panel
+    void RadioButton5Change();          // VIEW MINIMUM
+    void RadioButton3Change();          // VIEW NORMAL
+    void RadioButton4Change();          // VIEW EXPERT
+    quint8 ProductListLoaded = 0;       // the catalogue is read once per run, on the first visit of 1-WIRE/OWD
+    quint8 ControllerPictureLoaded = 0; // 1 once the online controller picture was shown
+    QPointer<QNetworkReply> ControllerPictureReply; // the online picture asked for, until it answered
+    void ControllerPictureAnswered(QNetworkReply *reply);
     void MyTabItem2Click();
     void MyTabItem3Click();
     void MyTabItem5Click();
@@ -84,6 +92,36 @@ public:
     void MyTabItem8Click();
     void MyTabItem10Click();
     void MyTabItem19Click();
+
+    // ---- documentation viewers
+    void ComboBox3Change(); // the documentation language chosen in the top panel
+    // A viewer holds its document in the current language (loaded) and has been laid over its page (placed).
+    quint8 ParaViewerLoaded = 0;
+    quint8 DokuViewerLoaded = 0;
+    quint8 HelpViewerLoaded = 0;
+    quint8 ParaVaskorViewerLoaded = 0;
+    quint8 ParaViewerPlaced = 0;
+    quint8 DokuViewerPlaced = 0;
+    quint8 HelpViewerPlaced = 0;
+    quint8 ParaVaskorViewerPlaced = 0;
+
+    // ---- links and side tools
+    void ConnectLinksAndSideTools();
+    void Text12Click();   // the web address on HOME
+    void Image1Click();   // the logo in the top panel
+    void Image3Click();   // the controller picture
+    void Text14Click();   // Button91 "VELANTOR DOWNLOAD"
+    void Image4Click();   // the video symbol on HOME
+    void Button89Click(); // "HOW TO & SUPPORT VIDEOS"
+    void Text81Click();   // the sales mail address
+    void Text5Click();    // the support mail address
+    void Button1Click();  // "SHOW TERMS"
+    void Button11Click(); // "NETWORK SETTING CONTROLLER-INTERFACE": the network set-up tool
+    void Button44Click(); // "START REMOTE": the remote-support program
+    // Reads the side tools' places of the program settings.
+    void ReadSideTools(const IniFile &ini, SettingsCopy copy);
+    SideTool NetworkTool{"lanvisor.exe"};
+    SideTool RemoteSupportTool{"Tavrodesk.exe"};
 
     // ---- timers: one tick each, so tests drive sequences tick by tick
     void Timer1Timer();
@@ -140,6 +178,8 @@ public:
     // ---- link: MODBUS polling
     void ModbusTcpScan();
     void ModbusSerialResponse(const QByteArray &chunk);
+    // Requests go over TCP or the serial line; UDP has no MODBUS path.
+    bool ModbusPossible() const;
 
     std::array<quint8, 31> ModbusUnitTable{}; // entry u (1 to 30) is 1 while unit u is polled
     quint8 ModbusUnit = 0;
@@ -356,6 +396,20 @@ public:
     QString FirmwareCheckUrl; // a setting of link.ini, assigned at start; empty while link.ini is missing
     QPointer<QNetworkReply> FirmwareCheckReply; // the check under way, if any
 
+    // ---- firmware download and program self-update (the FTP windows Form10 and Form15)
+    void CreateFtpEntries(); // the download menu and the ways into both windows
+    void Button88Click();    // "DOWNLOAD FIRMWARE FILE ...": PopupMenu1 below the button
+    void MenuItem1Click();   // "ORMIX-SERVER (FIRMWARE STABLE)"
+    void MenuItem3Click();   // "ORMIX-SERVER (FIRMWARE BETA)"
+    void MenuItem2Click();   // "ORMIX WEBSITE"
+    void Button92Click();    // "VELANTOR UPDATE"
+    QAction *MenuItem1;
+    QAction *MenuItem2;
+    QAction *MenuItem3;
+    // The program that installs a downloaded update (registration.ini, SETTING/Updater); empty for the updater
+    // that the update server delivers.
+    QString UpdaterProgram;
+
     // ---- command line of the DATA/DEBUG page
     void ConnectCommandLine();
     void ComboEdit15ChangeTracking();
@@ -466,10 +520,6 @@ public:
     int PreviousMainTab = 0;
     int ChartOpenDelay = 0;
     quint8 FwUploadState = 0;
-    quint8 ParaViewerLoaded = 0;
-    quint8 DokuViewerLoaded = 0;
-    quint8 HelpViewerLoaded = 0;
-    quint8 ParaVaskorViewerLoaded = 0;
 
     // ---- reply parser: what the controller reported, for the sequences, the compare and the factory sequence
     QString FactoryReplyKey; // keyword of the last factory-relevant reply ("FACID" ... "DATE", "INF")
@@ -522,7 +572,6 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // Steps of the start-up and of the end of the program.
@@ -540,7 +589,8 @@ private:
 
     void BuildTopPanel();
     void BuildTabs();
-    void PlaceViewers();
+    void ApplyViewMode(int mode);
+    void ShowDocumentPage(DocumentationViewer *viewer, quint8 &loaded, quint8 &placed);
     void CreateLink();
     void SendTcp(const QString &cmd, quint8 mode);
     void SendUdp(const QString &cmd, quint8 mode);

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <utility>
 
 class QComboBox;
 class QGridLayout;
@@ -17,8 +18,10 @@ public:
 
 protected:
     QGroupBox *AddGroup(const QString &title, int row, int column, int rowSpan = 1, int columnSpan = 1);
-    // A placeholder area over which a viewer window is laid.
-    Rectangle *AddViewerArea(const char *objectName, int row, int column, int rowSpan = 1, int columnSpan = 1);
+    // A placeholder area over which a documentation viewer is laid, and above it the label that tells what the
+    // viewer shows.
+    std::pair<Rectangle *, QLabel *> AddViewerArea(const char *areaName, const char *statusName, int row, int column,
+                                                   int rowSpan = 1, int columnSpan = 1);
     // A settings editor in a row of a group's grid: its caption in column 0, the combo edit offering items in
     // column 1, empty until the controller reports a value. A caption that is read elsewhere is named and handed
     // back through captionLabel.
