@@ -81,19 +81,16 @@ SupportMailContent Snapshot(const TForm1 &form)
 
 QString FailureReason(CURLcode result)
 {
-    switch (result) {
-    case CURLE_USE_SSL_FAILED:
+    switch (ClassifyFailure(result)) {
+    case TransferFailure::NoTls:
         return QStringLiteral("THE MAIL SERVER OFFERS NO ENCRYPTED CONNECTION (STARTTLS).");
-    case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_SSL_CACERT_BADFILE:
+    case TransferFailure::Certificate:
         return QStringLiteral("THE MAIL SERVER'S CERTIFICATE COULD NOT BE VERIFIED.");
-    case CURLE_LOGIN_DENIED:
+    case TransferFailure::Login:
         return QStringLiteral("THE MAIL SERVER REFUSED THE LOG-IN.");
-    case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_CONNECT:
+    case TransferFailure::Unreachable:
         return QStringLiteral("THE MAIL SERVER COULD NOT BE REACHED.");
-    case CURLE_OPERATION_TIMEDOUT:
+    case TransferFailure::TimedOut:
         return QStringLiteral("THE MAIL SERVER DID NOT ANSWER IN TIME.");
     default:
         return QStringLiteral("THE MAIL SERVER DID NOT TAKE THE MAIL: ") +

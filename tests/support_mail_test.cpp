@@ -28,6 +28,7 @@
 #include "services/support_mail_window.h"
 #include "simulated_controller.h"
 #include "smtp_test_server.h"
+#include "test_certificate.h"
 #include "workbench/main_window.h"
 #include "workbench/owd_devices_page.h"
 #include "workbench/settings_main_page.h"
@@ -136,8 +137,8 @@ class SupportMailTest : public QObject
     Q_OBJECT
 
     QTemporaryDir Files;
-    SelfSignedCertificate Certificate;
-    SelfSignedCertificate Stranger; // trusted by nobody here
+    TestCertificate Certificate;
+    TestCertificate Stranger; // trusted by nobody here
     std::unique_ptr<SmtpTestServer> Server;
 
     // The TLS server of every test but those that need another.
@@ -147,8 +148,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(QDir(Files.path()).mkpath("trusted") && QDir(Files.path()).mkpath("stranger"));
-        Certificate = MakeSelfSignedCertificate(Files.filePath("trusted"));
-        Stranger = MakeSelfSignedCertificate(Files.filePath("stranger"));
+        Certificate = MakeTestCertificate(Files.filePath("trusted"));
+        Stranger = MakeTestCertificate(Files.filePath("stranger"));
         QVERIFY(!Certificate.CaFile.isEmpty() && !Stranger.CaFile.isEmpty());
         Server = std::make_unique<SmtpTestServer>(User, Password, Certificate.ServerPem);
         QVERIFY2(Server->Port() != 0, Server->Log().constData());

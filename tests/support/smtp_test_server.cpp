@@ -4,24 +4,21 @@
 #include <QFile>
 #include <QJsonDocument>
 
-SmtpTestServer::SmtpTestServer(const QString &user, const QString &password, const QString &certificate)
+namespace {
+
+QStringList Arguments(const QString &folder, const QString &user, const QString &password, const QString &certificate)
 {
-    QStringList arguments{QStringLiteral(SMTP_TEST_SERVER_SCRIPT), Folder.path(), user, password};
+    QStringList arguments{QStringLiteral(SMTP_TEST_SERVER_SCRIPT), folder, user, password};
     if (!certificate.isEmpty())
         arguments << certificate;
-    Server.start(QStringLiteral("/usr/bin/python3"), arguments);
-    if (!Server.waitForStarted(5000))
-        return;
-    while (!Server.canReadLine() && Server.state() == QProcess::Running)
-        Server.waitForReadyRead(10000);
-    ListenPort = quint16(Server.readLine().trimmed().toUInt());
+    return arguments;
 }
 
-SmtpTestServer::~SmtpTestServer()
-{
-    Server.kill();
-    Server.waitForFinished(5000);
-}
+} // namespace
+
+SmtpTestServer::SmtpTestServer(const QString &user, const QString &password, const QString &certificate)
+    : Server(Arguments(Folder.path(), user, password, certificate))
+{}
 
 QStringList SmtpTestServer::Commands() const
 {
@@ -46,31 +43,4 @@ QByteArray SmtpTestServer::RawMail(int n) const
 {
     QFile file(QDir(Folder.path()).filePath(QStringLiteral("%1.eml").arg(n)));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray SmtpTestServer::Log()
-{
-    return Server.readAllStandardError();
-}
-
-SelfSignedCertificate MakeSelfSignedCertificate(const QString &folder)
-{
-    const QDir dir(folder);
-    const QString key = dir.filePath(QStringLiteral("key.pem"));
-    const QString certificate = dir.filePath(QStringLiteral("cert.pem"));
-    QProcess openssl;
-    openssl.start(QStringLiteral("openssl"),
-                  {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout",
-                   key, "-out", certificate, "-days", "2", "-subj", "/CN=127.0.0.1", "-addext",
-                   "subjectAltName=IP:127.0.0.1"});
-    if (!openssl.waitForFinished(20000) || openssl.exitStatus() != QProcess::NormalExit || openssl.exitCode() != 0)
-        return {};
-    QFile keyFile(key);
-    QFile certificateFile(certificate);
-    QFile pem(dir.filePath(QStringLiteral("server.pem")));
-    if (!keyFile.open(QIODevice::ReadOnly) || !certificateFile.open(QIODevice::ReadOnly) ||
-        !pem.open(QIODevice::WriteOnly))
-        return {};
-    pem.write(keyFile.readAll() + certificateFile.readAll());
-    return {pem.fileName(), certificate};
 }
