@@ -9,7 +9,7 @@
 
 namespace {
 
-// The message handed to libcurl piece by piece.
+// The message handed to libcurl a part at a time.
 struct MessageSource
 {
     const QByteArray &Bytes;
@@ -44,8 +44,7 @@ SmtpClient::~SmtpClient()
     Stop();
 }
 
-void SmtpClient::Send(const ServerAccount &account, const OutgoingMail &mail,
-                      std::function<void(CURLcode result)> done)
+void SmtpClient::Send(const ServerAccount &account, const OutgoingMail &mail, std::function<void(CURLcode result)> done)
 {
     Run<CURLcode>([this, account, mail, limits = Timeouts] { return Transfer(account, mail, limits); },
                   std::move(done));

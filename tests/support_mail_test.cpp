@@ -408,7 +408,7 @@ private slots:
     }
 
     // A server that never answers: the windows keep running, the wait ends after the response time, and a client
-    // destroyed meanwhile (the program ends) stops its thread at once and delivers nothing.
+    // destroyed meanwhile (the program ends) stops its thread without waiting for the server and delivers nothing.
     void silentServer()
     {
         TestWindows windows;
@@ -437,7 +437,8 @@ private slots:
             QTest::qWait(200);
             elapsed.restart();
         }
-        QVERIFY2(elapsed.elapsed() < 2500, qPrintable(QString::number(elapsed.elapsed())));
+        // libcurl waits up to a second for the goodbye of a connection it drops.
+        QVERIFY2(elapsed.elapsed() < 2000, qPrintable(QString::number(elapsed.elapsed())));
         QTest::qWait(50);
         QVERIFY(!answered);
     }

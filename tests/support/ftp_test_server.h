@@ -6,7 +6,8 @@
 
 // A real FTP server for the tests: pyftpdlib (Debian's, run with /usr/bin/python3) on 127.0.0.1 with a port the
 // system chooses, serving root to one user. With a certificate it speaks explicit FTPS (AUTH TLS) only, for the
-// log-in and the data connections; without, plain FTP only. A file whose name begins with "drop" is sent half, then the session is cut.
+// log-in and the data connections; without, plain FTP only. A file whose name begins with "drop" is sent half, then the
+// session is cut.
 class FtpTestServer
 {
 public:
