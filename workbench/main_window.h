@@ -46,6 +46,7 @@ class SensorFinderSettingsPage;
 class SerialPort;
 class SettingsKeyPage;
 class SettingsMainPage;
+class SmtpClient;
 class SystemPage;
 class TcpClient;
 class TFrame4;
@@ -241,6 +242,11 @@ public:
     void CreatePDF();
     void SaveProject();
     void SendSupportmail();
+
+    // ---- support mail
+    void CreateSupportMail(); // wires "SUPPORT E-MAIL ..." and makes the SMTP client
+    void Button45Click();     // "SUPPORT E-MAIL ...": shows the support-mail form
+    SmtpClient *IdSMTP1;
 
     // ---- steps of Timer1 and Timer2 that other areas own (each body lives with its area)
     void LoadAllStep();            // load-all sequence, Timer1
