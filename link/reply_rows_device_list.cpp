@@ -22,8 +22,14 @@
 
 namespace {
 
+// A list that the controller fills keeps at most this many rows, oldest removed first: a controller that keeps
+// reporting errors, or a peer that floods the link, must not grow it without end. The device lists hold 30.
+constexpr int ListMaxRows = 500;
+
 QListWidgetItem *AppendRow(QListWidget *list, const QString &text, quint32 colour)
 {
+    if (list->count() >= ListMaxRows)
+        delete list->takeItem(0);
     auto *item = new QListWidgetItem(text, list);
     SetTextFont(item, QStringLiteral("Arial"), 12, colour, QStringLiteral("None"));
     return item;

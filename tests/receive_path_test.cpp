@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(ConsoleLines(), (QStringList{"_A|1", "_B|2"}));
     }
 
-    void tcpTextWaitsForItsLineEnd()
+    void completeTcpLinesGoOnTheUnfinishedOneWaits()
     {
         QVERIFY(Link->ConnectTcp());
         // A long idle link must not make the next unfinished reply look stale.
@@ -124,10 +124,11 @@ private slots:
             Link->Tick();
         Link->Controller.Send(Transport::Tcp, "abc\r\nde");
         QTRY_VERIFY(Form1->IdTCPClient1->bytesAvailable() > 0);
-        for (int i = 0; i < 5; ++i)
+        Link->Tick();
+        QCOMPARE(Link->MemoLines(), QStringList{"abc"});
+        for (int i = 0; i < 4; ++i)
             Link->Tick();
-        QVERIFY(Link->MemoLines().isEmpty());
-        QCOMPARE(Form1->ReceiveBuffer, QString("abc\r\nde"));
+        QCOMPARE(Form1->ReceiveBuffer, QString("de"));
 
         Link->Controller.Send(Transport::Tcp, "f\r\n");
         QVERIFY(Link->TickUntil([] { return LinkFixture::MemoLines().size() == 2; }));

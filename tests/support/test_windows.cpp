@@ -2,6 +2,7 @@
 
 #include "link/desktop_open.h"
 #include "link/message_dialog.h"
+#include "workbench/main_window.h"
 #include "workbench/windows.h"
 
 TestWindows::TestWindows(const std::optional<QLocale> &locale)
@@ -20,6 +21,9 @@ TestWindows::TestWindows(const std::optional<QLocale> &locale)
     });
     CreateWindows();
     Form7->ScriptAnswers({});
+    // A sanitized build on a busy machine may need more than a tick's share for a few lines; tests that look at
+    // what one batch delivers must not depend on that. The flood test sets the program's own limit.
+    Form1->ReceiveBudgetMs = 60000;
 }
 
 TestWindows::~TestWindows()
