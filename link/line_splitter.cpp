@@ -50,7 +50,8 @@ void LineSplitter::Append(QStringView chunk)
         }
         if (cr < 0)
             break;
-        pos = lastLineEnd = cr + 1;
+        // An LF right after the CR belongs to that line end.
+        pos = lastLineEnd = cr + 1 < chunk.size() && chunk[cr + 1] == u'\n' ? cr + 2 : cr + 1;
         lineLength = 0;
     }
     const qsizetype chunkStart = Text.size() - copied; // where chunk[0] would stand in Text
@@ -72,9 +73,11 @@ void LineSplitter::DropOldest()
 bool LineSplitter::NextLine(QString &line)
 {
     while (Taken < LastLineEnd) {
-        // An LF right after a CR belongs to that line end.
-        if (Text[Taken] == u'\n')
+        // An LF right after a CR that came in an earlier chunk.
+        if (Text[Taken] == u'\n') {
             ++Taken;
+            continue;
+        }
         const qsizetype cr = Text.indexOf(u'\r', Taken);
         const QStringView text = QStringView(Text).sliced(Taken, cr - Taken);
         Taken = cr + 1;

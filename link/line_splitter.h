@@ -26,6 +26,8 @@ public:
     void Clear();
     // The unfinished line after the last line end.
     QString Pending() const;
+    // Characters held: the lines not taken yet and the unfinished one.
+    qsizetype Held() const { return Text.size() - Taken; }
     // Characters dropped because too much waited, since the last call.
     qsizetype TakeDropped() { return std::exchange(Dropped, 0); }
 

@@ -102,3 +102,11 @@ void TForm1::ClearReceived(LineSource source)
         UdpHeldBack = false;
     }
 }
+
+qsizetype TForm1::ReceivedWaiting() const
+{
+    qsizetype waiting = ReceiveBuffer.size() + UdpReceiveBuffer.size();
+    for (const LineSplitter &splitter : Splitters)
+        waiting += splitter.Held();
+    return waiting;
+}

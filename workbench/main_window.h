@@ -128,6 +128,8 @@ public:
     void ClearReceived(LineSource source);
     // Says once in the command memo how much received text was dropped, after the flood.
     void ReportDroppedText();
+    // Received characters not delivered yet: the TCP and UDP buffers and what the splitters hold.
+    qsizetype ReceivedWaiting() const;
 
     QString ReceiveBuffer; // TCP text taken from the connection, not yet ended by LF
     int ReceiveChunkCount = 0;
