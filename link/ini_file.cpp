@@ -243,6 +243,12 @@ void IniFile::DeleteKey(const QString &section, const QString &key)
     }
 }
 
+void IniFile::Clear()
+{
+    sections_ = {Section{}};
+    loadError_.clear();
+}
+
 bool IniFile::UpdateFile(QString *errorText) const
 {
     const auto fail = [&](const QString &reason) {

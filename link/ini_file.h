@@ -32,6 +32,10 @@ public:
     void WriteBool(const QString &section, const QString &key, bool value);
     void WriteFloat(const QString &section, const QString &key, double value);
 
+    // Forgets everything read from the file: UpdateFile then writes only what was written since, also over a
+    // file that could not be read.
+    void Clear();
+
     bool SectionExists(const QString &section) const;
     bool ValueExists(const QString &section, const QString &key) const;
     // The keys of the section in file order, spelled as in the file.
@@ -44,6 +48,8 @@ public:
     bool UpdateFile(QString *errorText = nullptr) const;
 
     QString FileName() const { return path_; }
+    // Why an existing file could not be read; empty when it was read or did not exist.
+    QString LoadError() const { return loadError_; }
 
 private:
     struct Line

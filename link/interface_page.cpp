@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include "workbench/control_events.h"
 #include "workbench/named_controls.h"
 
 InterfacePage::InterfacePage(QWidget *parent)
@@ -60,6 +61,10 @@ InterfacePage::InterfacePage(QWidget *parent)
     Text17 = Named(new QLabel("-", InformationGroup), "Text17");
     Text19 = Named(new QLabel("-", InformationGroup), "Text19");
     Text21 = Named(new QLabel("-", InformationGroup), "Text21");
+    Text101 = Named(new QLabel("FIRMWARE-DOWNLOAD", InformationGroup), "Text101");
+    Text101->setCursor(Qt::PointingHandCursor);
+    // It may show the version text the web answered: never as markup.
+    Text101->setTextFormat(Qt::PlainText);
     Text22 = Named(new QLabel("-", InformationGroup), "Text22");
     Text344 = Named(new QLabel("-", InformationGroup), "Text344");
     SpinBox1 = Named(new QSpinBox(InformationGroup), "SpinBox1");
@@ -73,9 +78,43 @@ InterfacePage::InterfacePage(QWidget *parent)
     number->addWidget(Button9);
     information->addRow("ARTICLE NO: ", Text17);
     information->addRow("SERIAL NO: ", Text19);
-    information->addRow("FIRMWARE:", Text21);
+    auto *firmware = new QHBoxLayout;
+    firmware->addWidget(Text21);
+    firmware->addWidget(Text101, 1);
+    information->addRow("FIRMWARE:", firmware);
     information->addRow("HARDWARE:", Text22);
     information->addRow("MCU-VERSION:", Text344);
     information->addRow("CONTROLLER NO: ", number);
     information->addRow(Button10);
+
+    Image3 = Named(new QLabel(this), "Image3");
+    Image3->setAlignment(Qt::AlignCenter);
+    Image3->setCursor(Qt::PointingHandCursor);
+    Image3->setMinimumHeight(120);
+    // The fitted picture must not hold the page at its size: the place decides the picture's size.
+    Image3->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    Label1 = Named(new QLabel(this), "Label1");
+    Label1->setAlignment(Qt::AlignCenter);
+    Grid->addWidget(Image3, 1, 0, 1, 2);
+    Grid->addWidget(Label1, 2, 0, 1, 2);
+    Grid->setRowStretch(1, 1);
+    OnEvent(Image3, QEvent::Resize, [this](QEvent *) {
+        FitControllerPicture();
+        return false;
+    });
+}
+
+void InterfacePage::ShowControllerPicture(const QPixmap &picture)
+{
+    ControllerPicture = picture;
+    FitControllerPicture();
+}
+
+void InterfacePage::FitControllerPicture()
+{
+    if (ControllerPicture.isNull())
+        return;
+    const QSize room = Image3->size().boundedTo(ControllerPicture.size());
+    Image3->setPixmap(room.isEmpty() ? ControllerPicture
+                                     : ControllerPicture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPixmap>
+
 #include "workbench/page.h"
 
 class QComboBox;
@@ -32,9 +34,20 @@ public:
     QLabel *Text17;        // article number
     QLabel *Text19;        // serial number
     QLabel *Text21;        // firmware version
+    QLabel *Text101;       // "FIRMWARE-DOWNLOAD", or the note of a newer firmware: leads to the firmware group
     QLabel *Text22;        // hardware version
     QLabel *Text344;       // MCU version
     QSpinBox *SpinBox1;    // controller number, 1 to 240; 0 ("-") until the controller reports it
     QPushButton *Button9;  // its "SET"
     QPushButton *Button10; // "LOAD INFORMATION FROM CONTROLLER"
+
+    // Under the groups: the controller picture (the local banner, or the online picture) and which one it shows.
+    QLabel *Image3;
+    QLabel *Label1; // "OFFLINEVERSION" or "ONLINEVERSION"
+    // Shows the picture in Image3, as large as its place allows without changing its proportions.
+    void ShowControllerPicture(const QPixmap &picture);
+    QPixmap ControllerPicture; // as loaded, before fitting
+
+private:
+    void FitControllerPicture();
 };

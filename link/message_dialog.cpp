@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <cmath>
 
 #include "link/background_fill.h"
 #include "workbench/main_window.h"
+#include "workbench/window_placement.h"
 #include "workbench/windows.h"
 
 TForm7::TForm7(QWidget *parent)
@@ -61,7 +61,7 @@ quint8 TForm7::MyShow(const QString &caption, const QString &text, quint8 button
 
     AnswerBits = 0;
     PrepareButtons(buttons);
-    CentreOverMainWindow();
+    CentreOverMainWindow(this);
     setWindowTitle(caption);
     Text133->setText(text);
 
@@ -151,15 +151,6 @@ void TForm7::PrepareButtons(quint8 buttons)
         Button1->setFocus();
     if (buttons & AnswerNo)
         Button2->setFocus();
-}
-
-void TForm7::CentreOverMainWindow()
-{
-    if (!Form1)
-        return;
-    const QRect main = Form1->geometry();
-    move(int(std::lround(main.left() + main.width() / 2.0 - width() / 2.0)),
-         int(std::lround(main.top() + main.height() / 2.0 - height() / 2.0)));
 }
 
 void TForm7::closeEvent(QCloseEvent *event)

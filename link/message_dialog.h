@@ -54,7 +54,6 @@ protected:
 private:
     quint8 AnswerWithoutButton() const;
     void PrepareButtons(quint8 buttons);
-    void CentreOverMainWindow();
     void Answered(quint8 answer);
 
     quint8 AnswerBits = 0;

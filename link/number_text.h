@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
-// The decimal whole number that text holds (an optional sign and digits, nothing around them), or fallback for
-// any other text, the empty one included.
+// The decimal whole number that text holds (an optional sign and digits, nothing around them), or nothing for any
+// other text, the empty one included.
+std::optional<int> WholeNumber(const QString &text);
+// The same, with fallback for any other text.
 int NumberOr(const QString &text, int fallback);

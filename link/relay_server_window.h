@@ -1,25 +1,48 @@
 #pragma once
 
+#include <QHash>
+#include <QStringList>
+
 #include "workbench/secondary_window.h"
 
-// Local relay server on port 4999.
+class QTcpServer;
+class QTcpSocket;
+
+// The local relay: while this instance is connected to a controller, programs on the same computer (a second
+// instance that cannot open the serial port) send command lines to port 4999 and receive every reply line.
+// Everything runs on the user-interface thread; the window is never shown.
 class TForm18 : public SecondaryWindow
 {
 public:
-    TForm18()
-        : SecondaryWindow("Form18", "TCP SERVER", QSize(420, 320))
-    {}
+    // A client whose line grows past MaxLineLength without LF, or that leaves more than MaxUnsent bytes waiting to
+    // be written, is dropped: it must not hold up the workbench or the other clients.
+    static constexpr qsizetype MaxLineLength = 1024;
+    static constexpr qint64 MaxUnsent = 256 * 1024;
+
+    TForm18();
+    // Stops the relay first: a client closed while the window is half torn down must not call back into it.
+    ~TForm18() override;
 
     // True when a relay server answers on this computer.
     bool VerbindungUeberVelantorMoeglich();
     // Start and stop the relay server; starting a running server and stopping a stopped one change nothing.
     void Button1Click();
     void Button2Click();
+    // Copies a reply line to every relay client.
+    void IdTCPServer1Mysenden(const QString &line);
 
     // 1 after an activation failed: no further activation until the connect button is pressed again.
     quint8 RelayStartFailed = 0;
     // The relay's port; tests move it off the fixed one so they do not meet a running relay.
     quint16 RelayPort = 4999;
-    // Copies a reply line to every relay client (none until the relay server exists).
-    void IdTCPServer1Mysenden(const QString &line) {}
+    QTcpServer *IdTCPServer1;
+    // Command lines received and not yet sent, oldest first; the main window's 100 ms timer takes them out.
+    QStringList RelayCommandQueue;
+    // The connected clients, each with the start of a line that has not yet seen its LF.
+    QHash<QTcpSocket *, QByteArray> RelayClients;
+
+private:
+    void IdTCPServer1Connect();
+    void IdTCPServer1Execute(QTcpSocket *client);
+    void DropClient(QTcpSocket *client);
 };

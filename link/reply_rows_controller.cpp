@@ -16,7 +16,6 @@
 #include "projects/factory_page.h"
 #include "projects/project_expert_restore_page.h"
 #include "projects/project_information_page.h"
-#include "workbench/data_debug_page.h"
 #include "workbench/main_window.h"
 #include "workbench/owd_devices_page.h"
 #include "workbench/owd_standard_page.h"
@@ -82,7 +81,7 @@ void HardwareRow(const ReplyLine &line)
 
 void ShowFirmwareOffer(const FirmwareVersion &controller)
 {
-    QLabel *offer = Form1->TabItem8->Text101;
+    QLabel *offer = Form1->TabItem11->Text101;
     const FirmwareVersion newest{Form1->NewestFirmwareMajor, Form1->NewestFirmwareBuild};
     if (controller < newest) {
         offer->setText("NEW FIRMWARE AVAILABLE (" + Form1->NewestFirmwareText + ")");

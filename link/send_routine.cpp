@@ -54,6 +54,15 @@ bool TForm1::UdpInUse() const
     return TabItem11->RadioButton2->isChecked() && RelayMode == 0;
 }
 
+bool TForm1::SendFindsNoLink() const
+{
+    if (Serial->SerialConnected == 1 && RelayMode == 0)
+        return false;
+    if (TcpInUse())
+        return !IdTCPClient1->Connected();
+    return UdpInUse() && IdUDPServer1->state() != QAbstractSocket::BoundState;
+}
+
 void TForm1::SendTcp(const QString &cmd, quint8 mode)
 {
     if (!IdTCPClient1->Connected()) {

@@ -5,6 +5,13 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
+namespace {
+
+// Set on a reply when its watchdog aborted it.
+constexpr char TimeoutProperty[] = "WebClientTimeout";
+
+} // namespace
+
 WebClient::WebClient(QObject *parent)
     : QNetworkAccessManager(parent)
 {
@@ -12,6 +19,24 @@ WebClient::WebClient(QObject *parent)
 }
 
 QNetworkReply *WebClient::Get(const QUrl &url)
+{
+    return Watched(get(Request(url)));
+}
+
+QNetworkReply *WebClient::Send(const QByteArray &method, const QUrl &url, const QByteArray &body,
+                               const QByteArray &contentType)
+{
+    QNetworkRequest request = Request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+    return Watched(sendCustomRequest(request, method, body));
+}
+
+QString WebClient::TimeoutText(const QNetworkReply *reply)
+{
+    return reply->property(TimeoutProperty).toString();
+}
+
+QNetworkRequest WebClient::Request(const QUrl &url) const
 {
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::UserAgentHeader, UserAgent);
@@ -22,23 +47,31 @@ QNetworkReply *WebClient::Get(const QUrl &url)
     } else {
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     }
-    QNetworkReply *reply = get(request);
+    return request;
+}
 
+QNetworkReply *WebClient::Watched(QNetworkReply *reply) const
+{
     // The connect time-out runs until the request is out; from then on every piece of the answer restarts the
     // read time-out.
     auto *watchdog = new QTimer(reply);
     watchdog->setSingleShot(true);
-    const auto arm = [watchdog](int ms) {
+    const auto arm = [watchdog](int ms, const char *timeoutText) {
+        watchdog->setProperty(TimeoutProperty, QString::fromLatin1(timeoutText));
         if (ms > 0)
             watchdog->start(ms);
         else
             watchdog->stop();
     };
-    arm(ConnectTimeoutMs);
+    arm(ConnectTimeoutMs, "Connect timed out.");
     const int readTimeoutMs = ReadTimeoutMs;
-    connect(reply, &QNetworkReply::requestSent, watchdog, [arm, readTimeoutMs] { arm(readTimeoutMs); });
-    connect(reply, &QNetworkReply::downloadProgress, watchdog, [arm, readTimeoutMs] { arm(readTimeoutMs); });
+    const auto armRead = [arm, readTimeoutMs] { arm(readTimeoutMs, "Read timed out."); };
+    connect(reply, &QNetworkReply::requestSent, watchdog, armRead);
+    connect(reply, &QNetworkReply::downloadProgress, watchdog, armRead);
     connect(reply, &QNetworkReply::finished, watchdog, &QTimer::stop);
-    connect(watchdog, &QTimer::timeout, reply, &QNetworkReply::abort);
+    connect(watchdog, &QTimer::timeout, reply, [watchdog, reply] {
+        reply->setProperty(TimeoutProperty, watchdog->property(TimeoutProperty));
+        reply->abort();
+    });
     return reply;
 }

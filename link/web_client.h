@@ -4,10 +4,17 @@
 #include <QString>
 
 class QNetworkReply;
+class QNetworkRequest;
 class QUrl;
 
-// The main window's web client: the firmware check and the online controller picture use it with these settings.
-// It never goes through a proxy.
+// The browser-like user-agent text that the workbench's web clients send.
+inline const QString BrowserUserAgent =
+    QStringLiteral("Mozilla/4.0 (compatible; MSIE 7.0; Windows NT 6.0; Acoo Browser; GTB5; Mozilla/4.0 "
+                   "(compatible; MSIE 6.0; Windows NT 5.1; SV1) ; Maxthon; InfoPath.1; .NET CLR 3.5.30729; "
+                   ".NET CLR 3.0.30618)");
+
+// A web client with the settings below: the main window's serves the firmware check and the online controller
+// picture, the HTTP test window has its own. It never goes through a proxy.
 class WebClient : public QNetworkAccessManager
 {
 public:
@@ -17,6 +24,11 @@ public:
     // within ConnectTimeoutMs or the answer pauses for longer than ReadTimeoutMs; 0 waits without limit. Without
     // HandleRedirects a redirection is the answer itself.
     QNetworkReply *Get(const QUrl &url);
+    // The same for a request of any method with a body of the given content type.
+    QNetworkReply *Send(const QByteArray &method, const QUrl &url, const QByteArray &body,
+                        const QByteArray &contentType);
+    // For a reply that a time-out aborted: "Connect timed out." or "Read timed out."; empty otherwise.
+    static QString TimeoutText(const QNetworkReply *reply);
 
     int RedirectMaximum = 0;
     bool HandleRedirects = true;
@@ -24,4 +36,8 @@ public:
     int ReadTimeoutMs = 0;
     QString UserAgent;
     QString Accept = QStringLiteral("text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8");
+
+private:
+    QNetworkRequest Request(const QUrl &url) const;
+    QNetworkReply *Watched(QNetworkReply *reply) const;
 };

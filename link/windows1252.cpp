@@ -48,6 +48,15 @@ QString fromMarkedOrWindows1252(const QByteArray &bytes)
     return fromWindows1252(bytes);
 }
 
+QString fromMarkedUtf8OrWindows1252(const QByteArray &bytes)
+{
+    if (QStringConverter::encodingForData(bytes))
+        return fromMarkedOrWindows1252(bytes);
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? fromWindows1252(bytes) : text;
+}
+
 QByteArray toWindows1252(const QString &text)
 {
     QByteArray bytes;

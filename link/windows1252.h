@@ -13,5 +13,9 @@ QString fromWindows1252(const QByteArray &bytes);
 // the bytes are Windows-1252.
 QString fromMarkedOrWindows1252(const QByteArray &bytes);
 
+// A text that may come from elsewhere (a download): a byte-order mark selects its encoding; without one the bytes
+// are UTF-8 when they are valid UTF-8, else Windows-1252.
+QString fromMarkedUtf8OrWindows1252(const QByteArray &bytes);
+
 // Characters that Windows-1252 cannot hold become '?' (one per character, also outside the BMP).
 QByteArray toWindows1252(const QString &text);

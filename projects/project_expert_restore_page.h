@@ -15,8 +15,25 @@ public:
 
     QLabel *Text254; // "INFO: COMMUNICATION-PARAMETER ARE DIFFERENT"
 
-    // CONTROLLER SETTINGS, CONTR.: column: mirrors of the settings editors
     QGroupBox *GroupBox22;
+    // CONTROLLER SETTINGS, FILE: column: the opened project's settings; "---" until a project is opened
+    QLabel *Text181; // KAL SEND
+    QLabel *Text183; // KAL SEND TIME
+    QLabel *Text185; // KAL REC
+    QLabel *Text187; // KAL REC TIME
+    QLabel *Text189; // DATA PRINT
+    QLabel *Text191; // DATA TIME
+    QLabel *Text193; // OWB-POLLTIME
+    QLabel *Text195; // OWB SEARCH
+    QLabel *Text197; // OWB SEARCH TIME
+    QLabel *Text199; // OWD-FORMAT
+    QLabel *Text201; // DS2408 INV
+    QLabel *Text203; // OWD-ID
+    QLabel *Text205; // DEBUG
+    QLabel *Text99;  // KAL ALARM
+    QLabel *Text274; // AUTO-VASKOR 1+2
+    QLabel *Text312; // AUTO-VASKOR 3
+    // CONTROLLER SETTINGS, CONTR.: column: mirrors of the settings editors
     QLabel *Text180;       // KAL SEND
     QLabel *Text182;       // KAL SEND TIME
     QLabel *Text184;       // KAL REC
@@ -38,6 +55,7 @@ public:
     // OWD (1-WIRE-DEVICES): the controller's device list; enabled by the controller's firmware version
     QGroupBox *GroupBox23;
     QListWidget *ListBox5;
+    QLabel *Text153;       // header of the project's device list: " FILE:", then "FILE: " and the file's name
     QListWidget *ListBox6; // the project's device list; a click selects the device for the device panel
 
 private:

@@ -2,9 +2,12 @@
 
 #include "workbench/page.h"
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
 
 // PROJECT/GENERAL: installer, project file and customer data.
 class ProjectGeneralPage : public Page
@@ -19,7 +22,31 @@ public:
     QLineEdit *Edit5;      // ZIPCODE / CITY
     QLineEdit *Edit6;      // COUNTRY
     QLineEdit *Edit7;      // E-MAIL
+    QPushButton *Button50; // "SAVE TO FILE"
+
     QGroupBox *ProjectGroup;
+    QPushButton *Button4;  // "OPEN PROJECT ..."
+    QPushButton *Button54; // "SAVE PROJECT AS ..."; Tag 1 asks the load-all sequence to save at its end
+    QPushButton *Button52; // "CREATE PDF PROTOCOL ..."; Tag 1 asks the load-all sequence for the protocol
+
+    // The customer and the object, kept in customer files and in every project; "---" until filled.
     QGroupBox *CustomerGroup;
-    QLabel *Image5; // the page's picture
+    QLineEdit *Edit9;      // COMPANY
+    QLineEdit *Edit10;     // NAME
+    QLineEdit *Edit11;     // STREET / NO
+    QLineEdit *Edit12;     // ZIPCODE / CITY
+    QLineEdit *Edit13;     // DESCRIPTION
+    QLineEdit *Edit14;     // ADDRESS
+    QCheckBox *CheckBox1;  // NEW
+    QCheckBox *CheckBox7;  // CHANGE
+    QCheckBox *CheckBox8;  // EXTENSION
+    QPlainTextEdit *Memo1; // NOTE
+    QPushButton *Button47; // "LOAD DATA FROM FILE ..."
+    QPushButton *Button48; // "SAVE DATA TO FILE ..."
+    QLabel *Image5;        // the page's picture
+
+private:
+    void BuildInstallerGroup();
+    void BuildProjectGroup();
+    void BuildCustomerGroup();
 };

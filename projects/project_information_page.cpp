@@ -32,7 +32,37 @@ ProjectInformationPage::ProjectInformationPage(QWidget *parent)
     Text238 = AddMirror(communication, "IP-ADRESS:", "Text238", "---");
     Text237 = AddMirror(communication, "PORT:", "Text237", "---");
     Text242 = AddMirror(communication, "PROTOKOLL:", "Text242", "---");
+    BuildFileGroups();
     BuildControllerInformationGroup();
+}
+
+void ProjectInformationPage::BuildFileGroups()
+{
+    auto *communication = new QFormLayout(FileCommunicationGroup);
+    const auto value = [](QFormLayout *form, const char *caption, const char *name) {
+        return AddMirror(form, caption, name, "---");
+    };
+    communication->addRow(new QLabel("FILE:", FileCommunicationGroup));
+    Text241 = value(communication, "TYPE:", "Text241");
+    Text239 = value(communication, "IP-ADRESS:", "Text239");
+    Text236 = value(communication, "PORT:", "Text236");
+    Text243 = value(communication, "PROTOKOLL:", "Text243");
+
+    QGroupBox *group = FileInformationGroup;
+    auto *information = new QFormLayout(group);
+    information->addRow(new QLabel("FILE:", group));
+    Text227 = value(information, "ARTICLE NO: ", "Text227");
+    Text229 = value(information, "SERIAL NO: ", "Text229");
+    Text231 = value(information, "FIRMWARE:", "Text231");
+    Text232 = value(information, "HARDWARE:", "Text232");
+    Text246 = value(information, "CONTROLLER NO: ", "Text246");
+    information->addRow(new QLabel("CONTROLLER LOCATION", group));
+    Text324 = value(information, "LATITUTE: ", "Text324");
+    Text326 = value(information, "LONGITUDE: ", "Text326");
+    Text328 = value(information, "HEIGHT:", "Text328");
+    information->addRow(new QLabel("DESCRIPTION", group));
+    Text350 = value(information, "IDENTIFICATION TEXT: ", "Text350");
+    Text352 = value(information, "IDENTIFICATION NUMBER: ", "Text352");
 }
 
 void ProjectInformationPage::BuildControllerInformationGroup()

@@ -16,6 +16,21 @@ public:
     QGroupBox *ControllerCommunicationGroup;
     QGroupBox *FileInformationGroup;
     QGroupBox *ControllerInformationGroup;
+    // FILE: columns, the opened project's values; "---" until a project is opened.
+    QLabel *Text241; // interface
+    QLabel *Text239; // IP address
+    QLabel *Text236; // port
+    QLabel *Text243; // protocol
+    QLabel *Text227; // article number
+    QLabel *Text229; // serial number
+    QLabel *Text231; // firmware
+    QLabel *Text232; // hardware
+    QLabel *Text246; // controller number
+    QLabel *Text324; // latitude
+    QLabel *Text326; // longitude
+    QLabel *Text328; // height
+    QLabel *Text350; // identification text (long text)
+    QLabel *Text352; // identification number (short text)
     // The live communication values, mirrored from the interface page.
     QLabel *Text240; // interface
     QLabel *Text238; // IP address
@@ -36,5 +51,6 @@ public:
     QPushButton *Button118; // "LOAD INFORMATION FROM CONTROLLER"
 
 private:
+    void BuildFileGroups();
     void BuildControllerInformationGroup();
 };

@@ -8,7 +8,7 @@ packages=(
   qt6-pdf-dev libqt6pdfwidgets6 libqt6svg6 libqcustomplot-dev libcurl4-openssl-dev
   libxkbcommon-dev cmake ninja-build g++ clang libclang-rt-14-dev pkg-config libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 xvfb xauth socat poppler-utils libmodbus-dev
-  python3-pyftpdlib python3-aiosmtpd curl openssl
+  python3-pyftpdlib python3-openssl python3-aiosmtpd curl openssl
 )
 
 missing=()

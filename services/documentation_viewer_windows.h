@@ -1,36 +1,37 @@
 #pragma once
 
-#include "workbench/secondary_window.h"
+#include "services/documentation_viewer.h"
 
-// The documentation viewers are laid over placeholder areas of the main window's pages.
-class TForm11 : public SecondaryWindow
+// The four documentation viewers; each shows its document on one page of the main window.
+
+// Parameter documentation, SETTING / MAIN.
+class TForm11 : public DocumentationViewer
 {
 public:
-    TForm11()
-        : SecondaryWindow("Form11", "PARAMETER DOCUMENTATION", QSize(800, 600))
-    {}
+    TForm11();
+    void MyShow1(const QString &url) { Open(url); }
 };
 
-class TForm12 : public SecondaryWindow
+// General documentation, DOKU.
+class TForm12 : public DocumentationViewer
 {
 public:
-    TForm12()
-        : SecondaryWindow("Form12", "DOCUMENTATION", QSize(800, 600))
-    {}
+    TForm12();
+    void MyShow2(const QString &url) { Open(url); }
 };
 
-class TForm13 : public SecondaryWindow
+// Help, HELP/SUPPORT.
+class TForm13 : public DocumentationViewer
 {
 public:
-    TForm13()
-        : SecondaryWindow("Form13", "HELP", QSize(800, 600))
-    {}
+    TForm13();
+    void MyShow3(const QString &url) { Open(url); }
 };
 
-class TForm14 : public SecondaryWindow
+// Documentation of the automatic sensor connection, SETTING / AUTO-VASKOR.
+class TForm14 : public DocumentationViewer
 {
 public:
-    TForm14()
-        : SecondaryWindow("Form14", "AUTO-VASKOR PARAMETER DOCUMENTATION", QSize(800, 600))
-    {}
+    TForm14();
+    void MyShow4(const QString &url) { Open(url); }
 };

@@ -1,9 +1,11 @@
 #include "services/doku_page.h"
 
+#include <tuple>
+
 #include "link/shapes.h"
 
 DokuPage::DokuPage(QWidget *parent)
     : Page("TabItem7", parent)
 {
-    Rectangle17 = AddViewerArea("Rectangle17", 0, 0);
+    std::tie(Rectangle17, Label3) = AddViewerArea("Rectangle17", "Label3", 0, 0);
 }

@@ -2,6 +2,7 @@
 
 #include "workbench/page.h"
 
+class QLabel;
 class Rectangle;
 
 // DOKU: the documentation viewer's area.
@@ -11,4 +12,5 @@ public:
     explicit DokuPage(QWidget *parent = nullptr);
 
     Rectangle *Rectangle17;
+    QLabel *Label3; // what the documentation viewer over it shows
 };

@@ -66,6 +66,7 @@ void TForm1::Button49Click()
 
 void TForm1::Button49ClickAusfuehren()
 {
+    LoescheGetFelder();
     const auto connected = [this] { return Serial->SerialConnected == 1 || NetConnected == 1; };
     if (!connected()) {
         ShowNotConnected();

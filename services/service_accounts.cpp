@@ -11,8 +11,8 @@ constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDe
 
 // The keys a user fills in; the host names are the reserved example domain until the real ones are entered.
 const char kTemplate[] =
-    "[FirmwareDownload]\r\nHost=ftp.velantor.example\r\nPort=21\r\nUser=\r\nPassword=\r\nCaFile=\r\n\r\n"
-    "[ProgramUpdate]\r\nHost=ftp.velantor.example\r\nPort=21\r\nUser=\r\nPassword=\r\nCaFile=\r\n\r\n"
+    "[FirmwareDownload]\r\nHost=ftp.velantor.example\r\nPort=21\r\nUser=\r\nPassword=\r\nCaFile=\r\nPassive=0\r\n\r\n"
+    "[ProgramUpdate]\r\nHost=ftp.velantor.example\r\nPort=21\r\nUser=\r\nPassword=\r\nCaFile=\r\nPassive=0\r\n\r\n"
     "[SupportMail]\r\nServer=mail.velantor.example\r\nPort=587\r\nUser=\r\nPassword=\r\n"
     "SupportMailbox=support@velantor.example\r\nCaFile=\r\n";
 
@@ -34,6 +34,7 @@ ServerAccount ReadAccount(const IniFile &ini, const QString &section, const QStr
     account.User = ini.ReadString(section, QStringLiteral("User"), QString());
     account.Password = ini.ReadString(section, QStringLiteral("Password"), QString());
     account.CaFile = ini.ReadString(section, QStringLiteral("CaFile"), QString());
+    account.Passive = ini.ReadBool(section, QStringLiteral("Passive"), false);
     return account;
 }
 

@@ -12,6 +12,8 @@ struct ServerAccount
     QString Password;
     // CA certificates that verify the server; empty uses the system's.
     QString CaFile;
+    // FTP only: the client opens the data connections (passive mode) instead of the server (active mode).
+    bool Passive = false;
 
     // Host, user name and password are all given.
     bool IsSet() const;

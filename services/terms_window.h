@@ -2,14 +2,24 @@
 
 #include "workbench/secondary_window.h"
 
-// Terms and read-me viewer.
+class QPlainTextEdit;
+class QPushButton;
+
+// Terms and read-me viewer: the program's terms, or once a read-me that the firmware download left behind.
 class TForm5 : public SecondaryWindow
 {
 public:
-    TForm5()
-        : SecondaryWindow("Form5", "TERMS", QSize(640, 480))
-    {}
+    TForm5();
 
     // A read-me text waiting to be shown once (and then deleted) at the next showing; empty for the terms.
     QString ReadMeFileName;
+
+    QPlainTextEdit *Memo1;
+    QPushButton *Button17; // "CLOSE"
+
+    void FormShow();
+    void Button17Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };

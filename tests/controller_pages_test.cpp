@@ -391,7 +391,7 @@ private slots:
     void firmwareLinkShowsTheDataPage_data()
     {
         QTest::addColumn<QString>("link");
-        QTest::newRow("DATA/DEBUG") << "Text101";
+        QTest::newRow("INTERFACE") << "Text101";
         QTest::newRow("INTERN") << "Text264";
     }
 

@@ -93,8 +93,8 @@ private slots:
             QCOMPARE(Opacity(control), 0.0);
             QVERIFY(control->testAttribute(Qt::WA_TransparentForMouseEvents));
         }
-        QCOMPARE(Form1->TabItem8->Text101->text(), QString("FIRMWARE-DOWNLOAD"));
-        QCOMPARE(TextColor(Form1->TabItem8->Text101), 0xFF0000FFu);
+        QCOMPARE(Form1->TabItem11->Text101->text(), QString("FIRMWARE-DOWNLOAD"));
+        QCOMPARE(TextColor(Form1->TabItem11->Text101), 0xFF0000FFu);
         QCOMPARE(Form1->Circle17->Fill(), 0x00000000u);
         QCOMPARE(Form1->Circle12->Fill(), 0xFFFF0000u);
         QCOMPARE(Form1->Text94->text(), QString());

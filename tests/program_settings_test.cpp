@@ -191,7 +191,8 @@ private slots:
     {
         WriteText(Dateien("registration.ini"),
                   {"[Hintergrundfarbe]", "Endfarbe=$102030", "[Pfade]", "PfadLetzteProjektdatei=/delivered/",
-                   "[Intern]", "SeriennrAutomatisch=1", "[SETTING]", "ExtraPorts=/dev/delivered"});
+                   "[Intern]", "SeriennrAutomatisch=1", "[SETTING]", "ExtraPorts=/dev/delivered",
+                   "Updater=/opt/velantor/updater"});
         WriteText(UserCopy(), {"[Hintergrundfarbe]", "Endfarbe=$405060", "[Pfade]", "PfadLetztePdfDatei=/pdf/",
                                "[SETTING]", "ExtraPorts=/tmp/velantor-a,/tmp/velantor-b"});
         Start();
@@ -201,6 +202,8 @@ private slots:
         QVERIFY(!Form1->TabItem18->CheckBox9->isChecked());
         QCOMPARE(Form1->ExtraSerialPorts, (QStringList{"/tmp/velantor-a", "/tmp/velantor-b"}));
         QVERIFY(ComboItems(Form1->TabItem11->ComboBox1).contains("/tmp/velantor-b"));
+        // A path the user copy does not name stays the delivered one.
+        QCOMPARE(Form1->UpdaterProgram, QString("/opt/velantor/updater"));
     }
 
     void colourText_data()

@@ -10,6 +10,7 @@
 
 #include "control_text.h"
 #include "link/control_state.h"
+#include "link/interface_page.h"
 #include "link/reply_line.h"
 #include "link/reply_parser.h"
 #include "link/reply_rows.h"
@@ -17,7 +18,6 @@
 #include "link/text_styling.h"
 #include "projects/project_expert_restore_page.h"
 #include "test_windows.h"
-#include "workbench/data_debug_page.h"
 #include "workbench/main_window.h"
 #include "workbench/owd_devices_page.h"
 #include "workbench/owd_sensor_finder_page.h"
@@ -305,8 +305,8 @@ void ReplyParserControllerTest::firmwareOffer()
         Form1->NewestFirmwareBuild = newest.mid(6).toInt();
     }
     Form1->BefehlAuswerten("_FW|" + controller);
-    QCOMPARE(Form1->TabItem8->Text101->text(), text);
-    QCOMPARE(TextColor(Form1->TabItem8->Text101), colour);
+    QCOMPARE(Form1->TabItem11->Text101->text(), text);
+    QCOMPARE(TextColor(Form1->TabItem11->Text101), colour);
 }
 
 void ReplyParserControllerTest::alarmStatusBits_data()

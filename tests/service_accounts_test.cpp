@@ -29,6 +29,7 @@ private slots:
         QVERIFY(!accounts.Mail.IsSet());
         QCOMPARE(accounts.Mail.Port, 587);
         QCOMPARE(accounts.FirmwareFtp.Port, 21);
+        QVERIFY(!accounts.UpdateFtp.Passive);
     }
 
     // A file written by hand with the usual mode is narrowed, and its values are read.
@@ -38,7 +39,7 @@ private slots:
         const QString path = ServiceAccounts::FilePath(dir.path());
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[FirmwareDownload]\r\nHost=ftp.test\r\nUser=fw\r\nPassword=secret1\r\n"
+        file.write("[FirmwareDownload]\r\nHost=ftp.test\r\nUser=fw\r\nPassword=secret1\r\nPassive=1\r\n"
                    "[SupportMail]\r\nServer=smtp.test\r\nPort=2525\r\nUser=a@b.test\r\nPassword=pw\r\n"
                    "SupportMailbox=help@b.test\r\nCaFile=/tmp/ca.pem\r\n");
         file.close();
@@ -48,6 +49,7 @@ private slots:
         QCOMPARE(QFile::permissions(path) & kOthers, QFileDevice::Permissions());
         QVERIFY(accounts.FirmwareFtp.IsSet());
         QCOMPARE(accounts.FirmwareFtp.Password, QStringLiteral("secret1"));
+        QVERIFY(accounts.FirmwareFtp.Passive);
         QVERIFY(!accounts.UpdateFtp.IsSet());
         QCOMPARE(accounts.Mail.Host, QStringLiteral("smtp.test"));
         QCOMPARE(accounts.Mail.Port, 2525);

@@ -141,14 +141,19 @@ private slots:
                                           << "get,sys,info"
                                           << "_HW|V1.3";
     }
+    // Through the whole controller: the factory commands are an area of their own that writes the identity.
     void writesReadBack()
     {
         QFETCH(QString, write);
         QFETCH(QString, acknowledgement);
         QFETCH(QString, read);
         QFETCH(QString, readLine);
-        QCOMPARE(Ask(write), QStringList{acknowledgement});
-        QVERIFY2(Ask(read).contains(readLine), qPrintable(Ask(read).join(' ')));
+        SimulatedController controller;
+        const auto ask = [&controller](const QString &command) {
+            return controller.Answer(command).value_or(QStringList{"<none>"});
+        };
+        QCOMPARE(ask(write), QStringList{acknowledgement});
+        QVERIFY2(ask(read).contains(readLine), qPrintable(ask(read).join(' ')));
     }
 
     void outputsAreSwitchedOneByOne()
@@ -160,8 +165,9 @@ private slots:
 
     void clockRunsOnFromWhatWasSet()
     {
-        QCOMPARE(Ask("set,sys,time,18:30:05"), (QStringList{"_TIME|18:30:05", "_DATE|03.03.24"}));
-        QCOMPARE(Ask("set,sys,date,31.12.25"), (QStringList{"_TIME|18:30:05", "_DATE|31.12.25"}));
+        QCOMPARE(Ask("set,sys,time,18:30:05"), QStringList{"_TIME|18:30:05"});
+        QCOMPARE(Ask("set,sys,date,31.12.25"), QStringList{"_DATE|31.12.25"});
+        QCOMPARE(Ask("get,sys,time"), QStringList{"_TIME|18:30:05"});
         System.HostClock = [] { return HostTime.addSecs(6 * 3600); };
         QCOMPARE(Ask("get,sys,time"), QStringList{"_TIME|00:30:05"});
         QCOMPARE(Ask("get,sys,date"), QStringList{"_DATE|01.01.26"});

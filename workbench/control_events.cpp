@@ -52,6 +52,12 @@ void OnEvent(QObject *control, QEvent::Type type, std::function<bool(QEvent *eve
     new EventHook(control, type, std::move(handler));
 }
 
+void OnKeyPress(QWidget *control, std::function<void(int key)> handler)
+{
+    Observe(control, QEvent::KeyPress,
+            [handler = std::move(handler)](QEvent *event) { handler(static_cast<QKeyEvent *>(event)->key()); });
+}
+
 void OnKeyRelease(QWidget *control, std::function<void(int key)> handler)
 {
     ObserveWithLineEdit(control, QEvent::KeyRelease, [handler = std::move(handler)](QEvent *event) {
@@ -74,9 +80,22 @@ void OnPopupClosed(QComboBox *combo, std::function<void()> handler)
 
 void OnClick(QWidget *control, std::function<void()> handler)
 {
-    Observe(control, QEvent::MouseButtonRelease, [control, handler = std::move(handler)](QEvent *event) {
+    Observe(control, QEvent::MouseButtonRelease, [control, handler](QEvent *event) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton && control->rect().contains(mouse->position().toPoint()))
+            handler();
+    });
+    // The keyboard reaches it with Tab and runs it with Enter or Space, like a button; a dotted frame shows the
+    // focus (a frame of the same width is always there, so that the text does not move).
+    if (control->focusPolicy() == Qt::NoFocus)
+        control->setFocusPolicy(Qt::TabFocus);
+    control->setProperty("keyboardLink", true);
+    control->setStyleSheet(
+        QStringLiteral("*[keyboardLink=\"true\"] { border: 1px solid transparent; }"
+                       "*[keyboardLink=\"true\"]:focus { border: 1px dotted palette(window-text); }"));
+    Observe(control, QEvent::KeyPress, [handler = std::move(handler)](QEvent *event) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
             handler();
     });
 }

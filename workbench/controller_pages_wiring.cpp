@@ -19,8 +19,9 @@ void TForm1::ConnectControllerPages()
         OnClicked(load, this, &TForm1::Button10Click);
     for (QPushButton *setNumber : {TabItem11->Button9, TabItem18->Button97})
         OnClicked(setNumber, this, &TForm1::Button9Click);
-    for (QLabel *firmwareLink : {TabItem8->Text101, TabItem18->Text264})
+    for (QLabel *firmwareLink : {TabItem11->Text101, TabItem18->Text264})
         OnClick(firmwareLink, [this] { Text101Click(); });
+    OnClicked(TabItem18->Button107, this, &TForm1::Button107Click);
 
     SystemPage *system = TabItem25;
     OnClicked(system->Button113, this, &TForm1::Button113Click);

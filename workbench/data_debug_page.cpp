@@ -13,28 +13,39 @@
 
 #include "link/shapes.h"
 #include "link/stop_output_highlight.h"
+#include "workbench/elided_text.h"
 #include "workbench/named_controls.h"
 
 DataDebugPage::DataDebugPage(QWidget *parent)
     : Page("TabItem8", parent)
 {
-    CommandMessagesGroup = AddGroup("COMMANDMESSAGES", 0, 0, 2, 1);
+    CommandMessagesGroup = Named(AddGroup("COMMANDMESSAGES", 0, 0, 2, 1), "GroupBox12");
     GroupBox14 = Named(AddGroup("CONTROLLER FUNCTIONS", 0, 1), "GroupBox14");
     FirmwareGroup = AddGroup("FIRMWARE", 1, 1);
-    DebugFunctionsGroup = AddGroup("DEBUG FUNCTIONS", 0, 2);
-    ErrorMessagesGroup = AddGroup("ERRORMESSAGES", 1, 2);
+    DebugFunctionsGroup = Named(AddGroup("DEBUG FUNCTIONS", 0, 2), "GroupBox16");
+    ErrorMessagesGroup = Named(AddGroup("ERRORMESSAGES", 1, 2), "GroupBox13");
 
+    Text74 = Named(new QLabel("COMMAND:", CommandMessagesGroup), "Text74");
     ComboEdit15 = NamedComboEdit(CommandMessagesGroup, "ComboEdit15");
     ComboEdit15->addItem("-");
     ComboEdit15->setMaxVisibleItems(20);
+    ComboEdit15->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    Button3 = Named(new QPushButton("SEND", CommandMessagesGroup), "Button3");
+    Text88 = Named(new QLabel("DESCRIPTION:", CommandMessagesGroup), "Text88");
+    Text75 = Named(new ElidedText("---", CommandMessagesGroup), "Text75");
     Circle16 = Named(new Circle(CommandMessagesGroup), "Circle16");
     Memo2 = Named(new QPlainTextEdit(CommandMessagesGroup), "Memo2");
     Memo2->setReadOnly(true);
     Memo2->setFont(QFont("Arial", 13));
-    auto *messages = new QVBoxLayout(CommandMessagesGroup);
-    messages->addWidget(ComboEdit15);
-    messages->addWidget(Circle16);
-    messages->addWidget(Memo2);
+    auto *messages = new QGridLayout(CommandMessagesGroup);
+    messages->addWidget(Text74, 0, 0);
+    messages->addWidget(ComboEdit15, 0, 1);
+    messages->addWidget(Button3, 0, 2);
+    messages->addWidget(Text88, 1, 0);
+    messages->addWidget(Text75, 1, 1, 1, 2);
+    messages->addWidget(Circle16, 1, 2, Qt::AlignRight);
+    messages->addWidget(Memo2, 2, 0, 1, 3);
+    messages->setColumnStretch(1, 1);
 
     CheckBox2 = Named(new QCheckBox("SHOW TIMESTAMP", DebugFunctionsGroup), "CheckBox2");
     CheckBox3 = Named(new QCheckBox("SHOW COMMANDS", DebugFunctionsGroup), "CheckBox3");
@@ -42,12 +53,16 @@ DataDebugPage::DataDebugPage(QWidget *parent)
     CheckBox4 = Named(new QCheckBox("SHOW ONLY CURRENT DATA", DebugFunctionsGroup), "CheckBox4");
     Rectangle43 = Named(new Rectangle(DebugFunctionsGroup), "Rectangle43");
     CheckBox5 = Named(new QCheckBox("STOP SCREEN OUTPUT", DebugFunctionsGroup), "CheckBox5");
+    Button40 = Named(new QPushButton("SAVE COMMANDMESSAGES TO FILE ...", DebugFunctionsGroup), "Button40");
+    Button41 = Named(new QPushButton("CLEAR COMMANDMESSAGES", DebugFunctionsGroup), "Button41");
+    Button42 = Named(new QPushButton("CLEAR ERRORMESSAGES", DebugFunctionsGroup), "Button42");
     Button108 = Named(new QPushButton("DEBUG INTERN", DebugFunctionsGroup), "Button108");
     auto *debug = new QVBoxLayout(DebugFunctionsGroup);
     for (QWidget *control : std::initializer_list<QWidget *>{CheckBox2, CheckBox3, CheckBox6, CheckBox4})
         debug->addWidget(control);
     debug->addLayout(HighlightBehind(CheckBox5, Rectangle43));
-    debug->addWidget(Button108);
+    for (QPushButton *button : {Button40, Button41, Button42, Button108})
+        debug->addWidget(button);
 
     Button33 = Named(new QPushButton("SET TIME", GroupBox14), "Button33");
     Button34 = Named(new QPushButton("SET DATE", GroupBox14), "Button34");
@@ -58,10 +73,7 @@ DataDebugPage::DataDebugPage(QWidget *parent)
     for (QPushButton *button : {Button33, Button34, Button35, Button36, Button37})
         functions->addWidget(button);
 
-    Text101 = Named(new QLabel("FIRMWARE-DOWNLOAD", FirmwareGroup), "Text101");
-    Text101->setCursor(Qt::PointingHandCursor);
-    // It may show the version text the web answered: never as markup.
-    Text101->setTextFormat(Qt::PlainText);
+    Button88 = Named(new QPushButton("DOWNLOAD FIRMWARE FILE ...", FirmwareGroup), "Button88");
     Button39 = Named(new QPushButton("SELECT FIRMWARE FILE ...", FirmwareGroup), "Button39");
     Text133 = Named(new QLabel("---", FirmwareGroup), "Text133");
     ProgressBar2 = Named(new QProgressBar(FirmwareGroup), "ProgressBar2");
@@ -76,7 +88,7 @@ DataDebugPage::DataDebugPage(QWidget *parent)
     for (QLabel *text : {Text133, Text134, Text150})
         text->setTextFormat(Qt::PlainText);
     auto *firmware = new QGridLayout(FirmwareGroup);
-    firmware->addWidget(Text101, 0, 0, 1, 2);
+    firmware->addWidget(Button88, 0, 0, 1, 2);
     firmware->addWidget(Button39, 1, 0, 1, 2);
     firmware->addWidget(Text133, 2, 0, 1, 2);
     firmware->addWidget(ProgressBar2, 3, 0);

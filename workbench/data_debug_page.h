@@ -3,6 +3,7 @@
 #include "workbench/page.h"
 
 class Circle;
+class ElidedText;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -24,7 +25,11 @@ public:
     QGroupBox *FirmwareGroup;
     QGroupBox *DebugFunctionsGroup;
     QGroupBox *ErrorMessagesGroup;
+    QLabel *Text74;         // "COMMAND:"
     QComboBox *ComboEdit15; // command line
+    QPushButton *Button3;   // "SEND"
+    QLabel *Text88;         // "DESCRIPTION:"
+    ElidedText *Text75;     // the whole list line of the chosen command
     Circle *Circle16;       // receive indicator
     QPlainTextEdit *Memo2;  // the controller's replies
     QCheckBox *CheckBox2;   // "SHOW TIMESTAMP"
@@ -33,13 +38,16 @@ public:
     QCheckBox *CheckBox4;   // "SHOW ONLY CURRENT DATA"
     QCheckBox *CheckBox5;   // "STOP SCREEN OUTPUT"
     Rectangle *Rectangle43; // highlight behind CheckBox5, blinking while the output is stopped
+    QPushButton *Button40;  // "SAVE COMMANDMESSAGES TO FILE ..."
+    QPushButton *Button41;  // "CLEAR COMMANDMESSAGES"
+    QPushButton *Button42;  // "CLEAR ERRORMESSAGES"
     QPushButton *Button108; // "DEBUG INTERN", shown in internal mode only
     QPushButton *Button33;  // "SET TIME"
     QPushButton *Button34;  // "SET DATE"
     QPushButton *Button35;  // "SHOW INFO"
     QPushButton *Button36;  // "SHOW SETTING"
     QPushButton *Button37;  // "SHOW OWD"
-    QLabel *Text101;        // "FIRMWARE-DOWNLOAD" or the note of a newer firmware
+    QPushButton *Button88;  // "DOWNLOAD FIRMWARE FILE ..."
     QPushButton *Button39;  // "SELECT FIRMWARE FILE ..."
     QLabel *Text133;        // the chosen file's name
     // Button49 lies over ProgressBar2 and Button56; a transfer hides it and so uncovers them.

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QDropEvent>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -54,7 +55,11 @@ void TForm1::ConnectDeviceControls()
         QPrintDialog dialog(&printer, this);
         return dialog.exec() == QDialog::Accepted;
     };
-    SaveDialog1 = [this](const SaveFileRequest &request) { return AskSaveFileName(this, request); };
+    // The dialog belongs to the window the user works in, so that it stays above an always-on-top window.
+    SaveDialog1 = [this](const SaveFileRequest &request) {
+        QWidget *active = QApplication::activeWindow();
+        return AskSaveFileName(active ? active : this, request);
+    };
 
     OnClicked(Button8, this, &TForm1::Button8Click);
 

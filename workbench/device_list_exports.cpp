@@ -1,11 +1,8 @@
 #include <QDateTime>
-#include <QDir>
 #include <QLabel>
 #include <QListWidget>
-#include <QSaveFile>
 
 #include "link/interface_page.h"
-#include "link/message_dialog.h"
 #include "workbench/list_export.h"
 #include "workbench/list_rows.h"
 #include "workbench/main_window.h"
@@ -16,23 +13,12 @@
 
 namespace {
 
-// Asks for the file name and writes the lines; the file appears whole or not at all.
 void SaveExport(const QString &prefix, const QStringList &lines)
 {
     const QString serialNo = Form1->TabItem11->Text19->text();
-    const QString path = Form1->SaveDialog1({QStringLiteral("Dateiname eingeben:"), QStringLiteral("CSV-Datei (*.csv)"),
-                                             QStringLiteral("csv"), Form1->DataDir,
-                                             ExportFileName(prefix, serialNo, QDateTime::currentDateTime())});
-    if (path.isEmpty())
-        return;
-    const QByteArray bytes = ExportFileBytes(lines);
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return;
-    Form7->MyShow(
-        QStringLiteral("INFORMATION"),
-        QStringLiteral("THE FILE COULD NOT BE SAVED:\n%1\n%2").arg(QDir::toNativeSeparators(path), file.errorString()),
-        TForm7::AnswerOk);
+    SaveLinesAs({QStringLiteral("Dateiname eingeben:"), QStringLiteral("CSV-Datei (*.csv)"), QStringLiteral("csv"),
+                 Form1->DataDir, ExportFileName(prefix, serialNo, QDateTime::currentDateTime())},
+                lines);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "workbench/editor_items.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
 
 QStringList NumberItems(int first, int last, int step)
 {
@@ -21,6 +22,15 @@ void SetEditorItems(QComboBox *editor, const QStringList &items)
     editor->addItems(items);
     editor->setCurrentIndex(-1);
     editor->setEditText(QString());
+}
+
+void ReplaceComboItems(QComboBox *combo, const QStringList &items)
+{
+    const QSignalBlocker loading(combo);
+    const QString text = combo->currentText();
+    combo->clear();
+    combo->addItems(items);
+    combo->setEditText(text);
 }
 
 QStringList ComboItems(const QComboBox *combo)

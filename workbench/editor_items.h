@@ -15,5 +15,8 @@ class QComboBox;
 // Fills the list and leaves the editor empty: an editor shows no value until the controller reports one.
 void SetEditorItems(QComboBox *editor, const QStringList &items);
 
+// Replaces the list of a combo edit whose text is its value: the text stays, and no change handler runs.
+void ReplaceComboItems(QComboBox *combo, const QStringList &items);
+
 // The texts of the items a combo box's list holds, in their order.
 QStringList ComboItems(const QComboBox *combo);

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -63,5 +64,13 @@ HomePage::HomePage(QWidget *parent)
     Grid->setColumnStretch(1, 1);
 
     Text14 = Named(new QLabel("VELANTOR VERSION: ", this), "Text14");
-    Grid->addWidget(Text14, 1, 0, 1, 2);
+    Button91 = Named(new QPushButton("VELANTOR DOWNLOAD", this), "Button91");
+    Button1 = Named(new QPushButton("SHOW TERMS", this), "Button1");
+    Button92 = Named(new QPushButton("VELANTOR UPDATE", this), "Button92");
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(Text14, 1);
+    bottom->addWidget(Button91);
+    bottom->addWidget(Button1);
+    bottom->addWidget(Button92);
+    Grid->addLayout(bottom, 1, 0, 1, 2);
 }

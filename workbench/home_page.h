@@ -4,6 +4,7 @@
 
 class QLabel;
 class QGroupBox;
+class QPushButton;
 
 // HOME: contact texts, the picture, the version text and links. The texts come from texte.ini at start.
 class HomePage : public Page
@@ -33,6 +34,9 @@ public:
     QLabel *Image4; // video symbol
     QLabel *Text85; // its caption
 
-    QLabel *Image2; // HOME picture
-    QLabel *Text14; // "VELANTOR VERSION: " and the version text
+    QLabel *Image2;        // HOME picture
+    QLabel *Text14;        // "VELANTOR VERSION: " and the version text
+    QPushButton *Button91; // "VELANTOR DOWNLOAD": the program's download page
+    QPushButton *Button1;  // "SHOW TERMS"
+    QPushButton *Button92; // "VELANTOR UPDATE"
 };

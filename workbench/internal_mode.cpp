@@ -1,4 +1,3 @@
-#include <QComboBox>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QSettings>
@@ -9,21 +8,6 @@
 #include "workbench/data_debug_page.h"
 #include "workbench/main_window.h"
 #include "workbench/tab_visibility.h"
-
-namespace {
-
-// The lists hold up to 30 entries, idents "1" to "30"; gaps are skipped.
-void FillList(QComboBox *list, const IniFile &ini, const QString &section)
-{
-    list->clear();
-    for (int n = 1; n <= 30; ++n) {
-        const QString value = ini.ReadString(section, QString::number(n), {});
-        if (!value.isEmpty())
-            list->addItem(value);
-    }
-}
-
-} // namespace
 
 // The factory mode of production, switched on for the whole run by the marker file beside the program. Only the
 // program's own folder counts: the documents folders are the user's to write.
@@ -44,6 +28,5 @@ void TForm1::EnterInternalMode(const QString &markerFile)
     HardwareVersionListPath = marker.ReadString("ControllerlisteHardwareversionPfad", "1", {});
     const bool listPresent = !HardwareVersionListPath.isEmpty() && QFileInfo(HardwareVersionListPath).isFile();
     const IniFile lists(listPresent ? HardwareVersionListPath : markerFile);
-    FillList(TabItem18->ComboBox4, lists, "Controllerliste");
-    FillList(TabItem18->ComboBox5, lists, "Hardwareversion");
+    TabItem18->FillLists(lists);
 }

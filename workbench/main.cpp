@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <exception>
 
+#include "recording/debug_console_window.h"
 #include "workbench/main_window.h"
 #include "workbench/program_folders.h"
 #include "workbench/splash_window.h"
@@ -27,6 +28,8 @@ int main(int argc, char *argv[])
     // The link's timers run from the start to the end of the program (tests drive their ticks themselves).
     Form1->Timer1->start();
     Form1->Timer2->start();
+    // The debug console's timer runs whether or not its window is shown.
+    Form19->Timer1->start();
     const int result = QApplication::exec();
     DestroyWindows();
     delete Form20;

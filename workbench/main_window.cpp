@@ -80,12 +80,19 @@ TForm1::TForm1()
 
     CreateLink();
     CreateFirmwareControls();
+    CreateFtpEntries();
     ConnectDeviceControls();
     ConnectSettingsControls();
     ConnectControllerPages();
+    ConnectFactoryPage();
     ConnectProgramSettings();
+    ConnectProjectControls();
+    ConnectCommandLine();
+    ConnectLinksAndSideTools();
     connect(TabControl1, &QTabWidget::currentChanged, this, [this] { TabControl1Change(); });
     connect(TabControl4, &QTabWidget::currentChanged, this, [this] { TabControl4Change(); });
+    connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this] { ComboBox2Change(); });
+    connect(ComboBox3, &QComboBox::currentIndexChanged, this, [this] { ComboBox3Change(); });
 
     FormCreate();
 }

@@ -10,11 +10,13 @@
 #include "link/reentry_guard.h"
 #include "link/web_client.h"
 #include "services/boot_loader_transfer.h"
+#include "services/side_tool.h"
 
 class AnalogIoPage;
 class Circle;
 class DataDebugPage;
 class DigitalIoPage;
+class DocumentationViewer;
 class DokuPage;
 struct EditorRule;
 class FactoryPage;
@@ -48,6 +50,7 @@ class SettingsMainPage;
 class SystemPage;
 class TcpClient;
 class TFrame4;
+struct OpenFileRequest;
 struct SaveFileRequest;
 enum class SettingsCopy;
 
@@ -67,15 +70,21 @@ public:
     void FormCloseQuery(bool &canClose);
     void FormClose();
     void FormSaveState();
-    void FormResize();
     void TabControl1Change();
     void TabControl4Change();
     QString GetVersion() const;
     // The focus window shown and closed at once: the control being edited commits its pending edit.
     void FocusMove();
 
-    // ---- page activations
-    quint8 ProductListLoaded = 0; // the catalogue is read once per run, on the first visit of 1-WIRE/OWD
+    // ---- view modes and page activations
+    void ComboBox2Change();             // the view mode chosen in the top panel
+    void RadioButton5Change();          // VIEW MINIMUM
+    void RadioButton3Change();          // VIEW NORMAL
+    void RadioButton4Change();          // VIEW EXPERT
+    quint8 ProductListLoaded = 0;       // the catalogue is read once per run, on the first visit of 1-WIRE/OWD
+    quint8 ControllerPictureLoaded = 0; // 1 once the online controller picture was shown
+    QPointer<QNetworkReply> ControllerPictureReply; // the online picture asked for, until it answered
+    void ControllerPictureAnswered(QNetworkReply *reply);
     void MyTabItem2Click();
     void MyTabItem3Click();
     void MyTabItem5Click();
@@ -83,6 +92,36 @@ public:
     void MyTabItem8Click();
     void MyTabItem10Click();
     void MyTabItem19Click();
+
+    // ---- documentation viewers
+    void ComboBox3Change(); // the documentation language chosen in the top panel
+    // A viewer holds its document in the current language (loaded) and has been laid over its page (placed).
+    quint8 ParaViewerLoaded = 0;
+    quint8 DokuViewerLoaded = 0;
+    quint8 HelpViewerLoaded = 0;
+    quint8 ParaVaskorViewerLoaded = 0;
+    quint8 ParaViewerPlaced = 0;
+    quint8 DokuViewerPlaced = 0;
+    quint8 HelpViewerPlaced = 0;
+    quint8 ParaVaskorViewerPlaced = 0;
+
+    // ---- links and side tools
+    void ConnectLinksAndSideTools();
+    void Text12Click();   // the web address on HOME
+    void Image1Click();   // the logo in the top panel
+    void Image3Click();   // the controller picture
+    void Text14Click();   // Button91 "VELANTOR DOWNLOAD"
+    void Image4Click();   // the video symbol on HOME
+    void Button89Click(); // "HOW TO & SUPPORT VIDEOS"
+    void Text81Click();   // the sales mail address
+    void Text5Click();    // the support mail address
+    void Button1Click();  // "SHOW TERMS"
+    void Button11Click(); // "NETWORK SETTING CONTROLLER-INTERFACE": the network set-up tool
+    void Button44Click(); // "START REMOTE": the remote-support program
+    // Reads the side tools' places of the program settings.
+    void ReadSideTools(const IniFile &ini, SettingsCopy copy);
+    SideTool NetworkTool{"lanvisor.exe"};
+    SideTool RemoteSupportTool{"Tavrodesk.exe"};
 
     // ---- timers: one tick each, so tests drive sequences tick by tick
     void Timer1Timer();
@@ -98,11 +137,14 @@ public:
     void UdpDisconnect();
     void IdTCPClient1Status(const QString &statusText);
     void VerbindeUeberVelantor();
+    void Button107Click(); // INTERN: opens the HTTP test window
     // The status line Text83: local time, " - " and the text.
     void ShowLinkStatus(const QString &text);
     // Which network protocol carries the link: TCP when ticked or through the relay, UDP when ticked otherwise.
     bool TcpInUse() const;
     bool UdpInUse() const;
+    // True when the send routine would find no open link and show its not-connected note.
+    bool SendFindsNoLink() const;
     // Raw bytes to the controller over the open TCP connection or as one datagram; a failure shows
     // "FAILED TO CONNECT" in the status line and gives false.
     bool WriteTcp(const QByteArray &bytes);
@@ -183,6 +225,23 @@ public:
     void VergleicheRestoreInformation();
     void VergleicheFileConttrollerSettings();
 
+    // ---- project file, customer and installer files
+    void ConnectProjectControls();
+    void Button4Click();  // OPEN PROJECT ...
+    void Button54Click(); // SAVE PROJECT AS ...: the load-all sequence, then SaveProject
+    void Button47Click(); // customer: LOAD DATA FROM FILE ...
+    void Button48Click(); // customer: SAVE DATA TO FILE ...
+    void Button50Click(); // installer: SAVE TO FILE
+
+    QString LastCustomerFile; // the customer file loaded last in this run
+    // The open dialog, replaceable so that tests choose the file themselves; empty when cancelled.
+    std::function<QString(const OpenFileRequest &request)> OpenDialog1;
+
+    // ---- end actions of the load-all sequence, run after the tick that ends it, in this order
+    void CreatePDF();
+    void SaveProject();
+    void SendSupportmail();
+
     // ---- steps of Timer1 and Timer2 that other areas own (each body lives with its area)
     void LoadAllStep();            // load-all sequence, Timer1
     void ChannelIndicatorsTick();  // the channel indicators' Tag countdown, Timer1
@@ -238,6 +297,29 @@ public:
     void Button36Click(); // SHOW SETTING
     void Button37Click(); // SHOW OWD
     void Button38Click(); // LOAD FACTORY SETTINGS
+
+    // ---- factory programming: the INTERN page and its sequence on Timer3
+    void ConnectFactoryPage();
+    void TabItem18Click();
+    void ComboBox4Change(); // article chosen
+    void CheckBox9Change(); // automatic serial numbers
+    void Button101Click();  // "+1"
+    void Button100Click();  // SET
+    void Button99Click();   // GET
+    void LoescheGetFelder();
+    // Records a programmed serial as the chosen article's last one in the central serial-number file.
+    void SeriennummerSpeichern(int serialNo);
+
+    // The values SET took, which the sequence sends.
+    QString FactoryArticleNo;
+    QString FactorySerialNo;
+    QString FactoryYear;
+    QString FactoryHardwareVersion;
+    quint8 FactoryUnverified = 0;     // 1 from a SET until its read-back data were found equal
+    quint8 RepeatSerialRequested = 0; // the operator chose to repeat an unverified serial
+    int LastSerialNumber = 0;         // the last serial stored for the chosen article
+    int FactoryWaitTicks = 0;         // Timer3 ticks since the last command of a waiting step
+    quint8 FactoryTabVisited = 0;
 
     // ---- device list, statistics, print and exports
     // Connects the controls of the device pages, the panel and the value tiles to their handlers.
@@ -314,6 +396,31 @@ public:
     QTimer *IdThreadComponent1;
     QString FirmwareCheckUrl; // a setting of link.ini, assigned at start; empty while link.ini is missing
     QPointer<QNetworkReply> FirmwareCheckReply; // the check under way, if any
+
+    // ---- firmware download and program self-update (the FTP windows Form10 and Form15)
+    void CreateFtpEntries(); // the download menu and the ways into both windows
+    void Button88Click();    // "DOWNLOAD FIRMWARE FILE ...": PopupMenu1 below the button
+    void MenuItem1Click();   // "ORMIX-SERVER (FIRMWARE STABLE)"
+    void MenuItem3Click();   // "ORMIX-SERVER (FIRMWARE BETA)"
+    void MenuItem2Click();   // "ORMIX WEBSITE"
+    void Button92Click();    // "VELANTOR UPDATE"
+    QAction *MenuItem1;
+    QAction *MenuItem2;
+    QAction *MenuItem3;
+    // The program that installs a downloaded update (registration.ini, SETTING/Updater); empty for the updater
+    // that the update server delivers.
+    QString UpdaterProgram;
+
+    // ---- command line of the DATA/DEBUG page
+    void ConnectCommandLine();
+    void ComboEdit15ChangeTracking();
+    void ComboEdit15ClosePopup();
+    void ComboEdit15KeyDown(int key); // Qt key code
+    void Button3Click();              // "SEND"
+    void Button40Click();             // "SAVE COMMANDMESSAGES TO FILE ..."
+    void Button41Click();             // "CLEAR COMMANDMESSAGES"
+    void Button42Click();             // "CLEAR ERRORMESSAGES"
+    void Button108Click();            // "DEBUG INTERN"
 
     // ---- program settings and start-up files
     void ConnectProgramSettings();
@@ -414,10 +521,6 @@ public:
     int PreviousMainTab = 0;
     int ChartOpenDelay = 0;
     quint8 FwUploadState = 0;
-    quint8 ParaViewerLoaded = 0;
-    quint8 DokuViewerLoaded = 0;
-    quint8 HelpViewerLoaded = 0;
-    quint8 ParaVaskorViewerLoaded = 0;
 
     // ---- reply parser: what the controller reported, for the sequences, the compare and the factory sequence
     QString FactoryReplyKey; // keyword of the last factory-relevant reply ("FACID" ... "DATE", "INF")
@@ -470,7 +573,6 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // Steps of the start-up and of the end of the program.
@@ -488,7 +590,8 @@ private:
 
     void BuildTopPanel();
     void BuildTabs();
-    void PlaceViewers();
+    void ApplyViewMode(int mode);
+    void ShowDocumentPage(DocumentationViewer *viewer, quint8 &loaded, quint8 &placed);
     void CreateLink();
     void SendTcp(const QString &cmd, quint8 mode);
     void SendUdp(const QString &cmd, quint8 mode);

@@ -17,8 +17,6 @@
 #include "recording/chart_window.h"
 #include "recording/debug_console_window.h"
 #include "services/documentation_viewer_windows.h"
-#include "services/doku_page.h"
-#include "services/help_support_page.h"
 #include "workbench/data_debug_page.h"
 #include "workbench/focus_window.h"
 #include "workbench/main_window.h"
@@ -39,6 +37,11 @@
 TForm1::~TForm1()
 {
     FormSaveState();
+    // The documentation viewers lie in pages of this window but are windows of their own, freed after it.
+    for (DocumentationViewer *viewer : std::initializer_list<DocumentationViewer *>{Form11, Form12, Form13, Form14}) {
+        if (viewer)
+            viewer->setParent(nullptr);
+    }
 }
 
 void TForm1::FormCreate()
@@ -53,8 +56,8 @@ void TForm1::FormCreate()
              TabItem13->Rectangle40, TabItem25->Rectangle58, TabItem4->Rectangle38})
         SetOpacity(control, 0);
 
-    TabItem8->Text101->setText("FIRMWARE-DOWNLOAD");
-    SetTextColor(TabItem8->Text101, 0xFF0000FF);
+    TabItem11->Text101->setText("FIRMWARE-DOWNLOAD");
+    SetTextColor(TabItem11->Text101, 0xFF0000FF);
     Circle17->SetFill(0x00000000);
     Text76->setText("LAST RESPONSE:");
 
@@ -68,9 +71,7 @@ void TForm1::FormCreate()
     IdHTTP2->HandleRedirects = false;
     IdHTTP2->ConnectTimeoutMs = 2000;
     IdHTTP2->ReadTimeoutMs = 2000;
-    IdHTTP2->UserAgent = "Mozilla/4.0 (compatible; MSIE 7.0; Windows NT 6.0; Acoo Browser; GTB5; Mozilla/4.0 "
-                         "(compatible; MSIE 6.0; Windows NT 5.1; SV1) ; Maxthon; InfoPath.1; .NET CLR 3.5.30729; "
-                         ".NET CLR 3.0.30618)";
+    IdHTTP2->UserAgent = BrowserUserAgent;
 
     SetTabVisible(TabControl4, TabItem16, false);
     SetTabVisible(TabControl5, TabItem17, false);
@@ -128,32 +129,4 @@ void TForm1::closeEvent(QCloseEvent *event)
     event->accept();
     // The main window's close ends the program, even while other windows are open.
     QApplication::quit();
-}
-
-void TForm1::resizeEvent(QResizeEvent *event)
-{
-    QMainWindow::resizeEvent(event);
-    FormResize();
-}
-
-void TForm1::FormResize()
-{
-    PlaceViewers();
-}
-
-void TForm1::PlaceViewers()
-{
-    // The parameter viewers sit 10 units in from the left of their area and leave 5 units free below.
-    const auto place = [](QWidget *viewer, const QWidget *area, int inset, int shorten) {
-        const QPoint topLeft = area->mapToGlobal(QPoint(inset, 0));
-        viewer->setGeometry(QRect(topLeft, QSize(area->width() - inset, area->height() - shorten)));
-    };
-    if (ParaViewerLoaded == 1)
-        place(Form11, TabItem13->Rectangle8, 10, 5);
-    if (DokuViewerLoaded == 1)
-        place(Form12, TabItem7->Rectangle17, 0, 0);
-    if (HelpViewerLoaded == 1)
-        place(Form13, TabItem10->Rectangle18, 0, 0);
-    if (ParaVaskorViewerLoaded == 1)
-        place(Form14, TabItem19->Rectangle46, 10, 5);
 }

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -31,10 +32,17 @@ OwdDevicesPage::OwdDevicesPage(QWidget *parent)
     devices->addWidget(ListBox1, 0, 0, 1, 2);
     Button2 = Named(new QPushButton("NO. OF OWD:", OwdGroup), "Button2");
     Text63 = Named(new QLabel("-", OwdGroup), "Text63");
-    devices->addWidget(Button2, 1, 0);
-    devices->addWidget(Text63, 1, 1);
+    auto *count = new QHBoxLayout;
+    count->addWidget(new QLabel("OWD COUNT:", OwdGroup));
+    count->addWidget(Button2);
+    count->addWidget(Text63, 1);
+    devices->addLayout(count, 1, 0, 1, 2);
     Button21 = Named(new QPushButton("DELETE ALL OWD IN CONTROLLER", OwdGroup), "Button21");
     Button109 = Named(new QPushButton(">", OwdGroup), "Button109");
+    // Hidden outside the EXPERT view, where it keeps its place.
+    QSizePolicy keepPlace = Button109->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    Button109->setSizePolicy(keepPlace);
     devices->addWidget(Button21, 2, 0);
     devices->addWidget(Button109, 2, 1);
     Button22 = Named(new QPushButton("SAVE ALL OWD PERMANENT", OwdGroup), "Button22");

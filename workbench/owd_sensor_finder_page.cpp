@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "link/shapes.h"
+#include "workbench/editor_items.h"
 #include "workbench/named_controls.h"
 
 OwdSensorFinderPage::OwdSensorFinderPage(QWidget *parent)
@@ -64,6 +65,7 @@ void OwdSensorFinderPage::BuildDataGroup()
     }
     // Setting a bus position is offered only while the controller reports AUTO-VASKOR 3 as on.
     ComboEdit23 = NamedComboEdit(group, "ComboEdit23");
+    SetEditorItems(ComboEdit23, NumberItems(0, 30));
     ComboEdit23->setEnabled(false);
     Button106 = Named(new QPushButton("SET *", group), "Button106");
     Button106->setEnabled(false);

@@ -10,6 +10,7 @@
 
 #include "link/colours.h"
 #include "link/shapes.h"
+#include "workbench/editor_items.h"
 #include "workbench/named_controls.h"
 
 namespace {
@@ -47,6 +48,7 @@ void OwdStandardPage::BuildInfoGroup()
     Text72 = Named(new QLabel("---", group), "Text72");
     Text65 = Named(new QLabel("---", group), "Text65");
     ComboEdit14 = NamedComboEdit(group, "ComboEdit14");
+    SetEditorItems(ComboEdit14, NumberItems(1, 30));
     Button26 = Named(new QPushButton("MOVE", group), "Button26");
     Text68 = Named(new QLabel("* Also possibel with \"drag&drop\"", group), "Text68");
     // The device fields are enabled by the controller's firmware version.

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QVBoxLayout>
 
 #include "link/shapes.h"
 #include "workbench/editor_items.h"
@@ -23,13 +24,21 @@ QGroupBox *Page::AddGroup(const QString &title, int row, int column, int rowSpan
     return group;
 }
 
-Rectangle *Page::AddViewerArea(const char *objectName, int row, int column, int rowSpan, int columnSpan)
+std::pair<Rectangle *, QLabel *> Page::AddViewerArea(const char *areaName, const char *statusName, int row, int column,
+                                                     int rowSpan, int columnSpan)
 {
-    auto *area = new Rectangle(this);
-    area->setObjectName(objectName);
+    auto *holder = new QWidget(this);
+    auto *layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *status = Named(new QLabel("ON-/OFFLINE", holder), statusName);
+    // It may show a path from the program folder: never as markup.
+    status->setTextFormat(Qt::PlainText);
+    auto *area = Named(new Rectangle(holder), areaName);
     area->setMinimumSize(200, 200);
-    Grid->addWidget(area, row, column, rowSpan, columnSpan);
-    return area;
+    layout->addWidget(status);
+    layout->addWidget(area, 1);
+    Grid->addWidget(holder, row, column, rowSpan, columnSpan);
+    return {area, status};
 }
 
 QComboBox *Page::AddCaptionedEditor(QGridLayout *grid, int row, const char *caption, const char *name,

@@ -50,6 +50,10 @@ void TForm1::ReadSettings(const IniFile &ini, SettingsCopy copy)
     // Serial ports the system does not list, such as pseudo-terminals; the user copy's list replaces the delivered.
     if (!user || ini.ValueExists("SETTING", "ExtraPorts"))
         ExtraSerialPorts = ini.ReadString("SETTING", "ExtraPorts", {}).split(u',', Qt::SkipEmptyParts);
+    ReadSideTools(ini, copy);
+    // The program that installs a downloaded update; the user copy's path replaces the delivered one.
+    if (!user || ini.ValueExists("SETTING", "Updater"))
+        UpdaterProgram = ini.ReadString("SETTING", "Updater", {});
     if (const std::optional<Protocol> protocol = ReadProtocol(ini))
         (*protocol == Protocol::Udp ? page->RadioButton2 : page->RadioButton1)->setChecked(true);
     if (const std::optional<int> view = ReadViewItem(ini, copy))

@@ -1,7 +1,16 @@
 #include "workbench/save_file_dialog.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include "link/message_dialog.h"
+#include "link/regional.h"
+#include "workbench/list_export.h"
+#include "workbench/main_window.h"
+#include "workbench/windows.h"
 
 QString AskSaveFileName(QWidget *parent, const SaveFileRequest &request)
 {
@@ -9,8 +18,36 @@ QString AskSaveFileName(QWidget *parent, const SaveFileRequest &request)
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(request.DefaultSuffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.AskOverwrite);
     dialog.selectFile(QDir(request.Folder).filePath(request.FileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
+}
+
+void ShowFileNotSaved(const QString &path, const QString &reason)
+{
+    Form7->MyShow(QStringLiteral("INFORMATION"),
+                  QStringLiteral("THE FILE COULD NOT BE SAVED:\n%1\n%2").arg(QDir::toNativeSeparators(path), reason),
+                  TForm7::AnswerOk);
+}
+
+QString DatedFileName(const QString &prefix, const QDateTime &now)
+{
+    static const QRegularExpression dropped(QStringLiteral("[/ :.,]"));
+    QString when = Regional::ShortDate(now.date()) + u'_' + Regional::LongTime(now.time());
+    return prefix + when.remove(dropped);
+}
+
+bool SaveLinesAs(const SaveFileRequest &request, const QStringList &lines)
+{
+    const QString path = Form1->SaveDialog1(request);
+    if (path.isEmpty())
+        return false;
+    const QByteArray bytes = ExportFileBytes(lines);
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    ShowFileNotSaved(path, file.errorString());
+    return false;
 }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <tuple>
 
 #include "link/colours.h"
 #include "link/shapes.h"
@@ -17,7 +18,7 @@ SensorFinderSettingsPage::SensorFinderSettingsPage(QWidget *parent)
     : Page("TabItem19", parent)
 {
     SensorFinderSettingsGroup = AddGroup("SENSOR FINDER SETTINGS", 0, 0);
-    Rectangle46 = AddViewerArea("Rectangle46", 0, 1);
+    std::tie(Rectangle46, Label9) = AddViewerArea("Rectangle46", "Label9", 0, 1);
 
     QGroupBox *group = SensorFinderSettingsGroup;
     auto *settings = new QGridLayout(group);

@@ -6,6 +6,7 @@ class QComboBox;
 class QGroupBox;
 class QProgressBar;
 class QPushButton;
+class QLabel;
 class Rectangle;
 
 // SETTING/AUTO-VASKOR: the sensor-finder settings and their parameter documentation.
@@ -16,6 +17,7 @@ public:
 
     QGroupBox *SensorFinderSettingsGroup;
     Rectangle *Rectangle46;
+    QLabel *Label9;             // what the documentation viewer over it shows
     QPushButton *Button102;     // "LOAD FROM CONTROLLER"
     QPushButton *Button103;     // "TRANSMIT TO CONTROLLER"
     QProgressBar *ProgressBar5; // sensor-finder settings write

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <tuple>
 
 #include "link/colours.h"
 #include "link/shapes.h"
@@ -18,7 +19,7 @@ SettingsMainPage::SettingsMainPage(QWidget *parent)
     : Page("TabItem13", parent)
 {
     GroupBox4 = Named(AddGroup("CONTROLLER SETTINGS", 0, 0), "GroupBox4");
-    Rectangle8 = AddViewerArea("Rectangle8", 0, 1);
+    std::tie(Rectangle8, Label2) = AddViewerArea("Rectangle8", "Label2", 0, 1);
 
     auto *settings = new QGridLayout(GroupBox4);
     const QStringList sendTimes = NumberItems(60, 240, 10);

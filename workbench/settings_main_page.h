@@ -7,6 +7,7 @@ class QGroupBox;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QLabel;
 class Rectangle;
 
 // SETTING/MAIN: the controller's bus settings and the parameter documentation beside them.
@@ -21,6 +22,7 @@ public:
     QPushButton *Button19; // "SAVE PERMANENT"
     QPushButton *Button90; // "EDIT" beside KAL ALARM
     Rectangle *Rectangle8;
+    QLabel *Label2;             // what the documentation viewer over it shows
     QProgressBar *ProgressBar1; // settings write
     Rectangle *Rectangle40;     // settings written but not saved permanently
 

@@ -1,16 +1,16 @@
-#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QSignalBlocker>
 
 #include "link/ini_file.h"
 #include "link/list_file.h"
 #include "link/routines.h"
+#include "projects/contact_data.h"
 #include "projects/project_general_page.h"
 #include "workbench/data_debug_page.h"
+#include "workbench/editor_items.h"
 #include "workbench/home_page.h"
 #include "workbench/main_window.h"
 
@@ -87,14 +87,7 @@ void TForm1::ReadLinks(const QString &path)
 void TForm1::ReadInstaller(const QString &path)
 {
     const IniFile ini(path);
-    const ProjectGeneralPage *page = GENERAL;
-    const struct
-    {
-        const char *key;
-        QLineEdit *edit;
-    } fields[] = {{"COMPANY", page->Edit2}, {"NAME", page->Edit3},    {"STREET", page->Edit4},
-                  {"CITY", page->Edit5},    {"COUNTRY", page->Edit6}, {"EMAIL", page->Edit7}};
-    for (const auto &[key, edit] : fields)
+    for (const auto &[key, edit] : InstallerFields(*GENERAL))
         edit->setText(ini.ReadString("INSTALLATEUR", key, {}));
 }
 
@@ -115,12 +108,7 @@ void TForm1::LoadStartPictures()
 // The prepared commands replace the list; the command line keeps its text.
 void TForm1::LoadCommandList(const QString &path)
 {
-    QComboBox *combo = TabItem8->ComboEdit15;
-    const QSignalBlocker loading(combo);
-    const QString text = combo->currentText();
-    combo->clear();
-    combo->addItems(ReadListLines(path));
-    combo->setEditText(text);
+    ReplaceComboItems(TabItem8->ComboEdit15, ReadListLines(path));
 }
 
 // A finished update leaves its updater behind alone in UpdateTemp; a folder holding anything else is left as it is.

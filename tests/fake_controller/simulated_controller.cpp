@@ -4,7 +4,7 @@
 
 std::optional<QStringList> SimulatedController::Answer(const QString &command)
 {
-    for (SimulatedArea *area : std::initializer_list<SimulatedArea *>{&System, &Settings, &Devices}) {
+    for (SimulatedArea *area : std::initializer_list<SimulatedArea *>{&Factory, &System, &Settings, &Devices}) {
         if (auto reply = area->Answer(command))
             return reply;
     }
@@ -13,6 +13,8 @@ std::optional<QStringList> SimulatedController::Answer(const QString &command)
 
 void SimulatedController::Attach(FakeController &fake)
 {
+    if (!fake.Behaviours.contains(SimulatedFactory::ResetCommand))
+        fake.Behaviours[SimulatedFactory::ResetCommand].DelayMs = Factory.RestartMs;
     fake.ComputedReply = [this, &fake](const QString &command) -> std::optional<QStringList> {
         if (auto reply = Answer(command))
             return reply;

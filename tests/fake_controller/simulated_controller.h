@@ -1,6 +1,7 @@
 #pragma once
 
 #include "simulated_devices.h"
+#include "simulated_factory.h"
 #include "simulated_settings.h"
 #include "simulated_system.h"
 
@@ -10,13 +11,18 @@ class FakeController;
 class SimulatedController
 {
 public:
+    SimulatedController() = default;
+    SimulatedController(const SimulatedController &) = delete;
+    SimulatedController &operator=(const SimulatedController &) = delete;
+
     SimulatedSystem System;
     SimulatedSettings Settings;
     SimulatedDevices Devices;
+    SimulatedFactory Factory{System, Settings};
 
     // The first area that knows the command answers it.
     std::optional<QStringList> Answer(const QString &command);
     // Makes this controller answer for the fake one: its reply table still answers what no area knows, and the
-    // controller's error reply answers the rest.
+    // controller's error reply answers the rest. The reset's reply waits for the restart.
     void Attach(FakeController &fake);
 };

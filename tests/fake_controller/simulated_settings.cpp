@@ -61,9 +61,9 @@ std::optional<QStringList> SimulatedSettings::Answer(const QString &command)
         ++Saves;
         return QStringList{QStringLiteral("_SAVE|1")};
     }
-    if (command == u"set,sys,facreset,1" || command == u"set,sys,loaddefault,1") {
+    if (command == u"set,sys,loaddefault,1") {
         LoadDefaults();
-        return command.contains(u"facreset") ? QStringList{QStringLiteral("_NEW|1")} : QStringList{};
+        return QStringList{};
     }
 
     // verb,object,parameter,value; a value may hold commas of its own. The controller takes the verb in any case.

@@ -21,9 +21,10 @@ public:
     QString FinderSetting(int index) const { return FinderSettings.at(index - 1); }
     // How often the settings were saved permanently.
     int Saves = 0;
+    // Every setting back to the controller's default.
+    void LoadDefaults();
 
 private:
-    void LoadDefaults();
     std::optional<QStringList> Write(const QString &object, const QString &parameter, const QString &value);
     QStringList SettingsReply() const;
     QStringList FinderReply() const;

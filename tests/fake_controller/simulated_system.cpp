@@ -38,10 +38,6 @@ constexpr TextParameter TextParameters[] = {
     {"hummax", "_HUMMAX|", &SimulatedSystem::HumidityMax},
     {"dpmax", "_DPMAX|", &SimulatedSystem::DewPointMax},
     {"dio", "_DIO|", &SimulatedSystem::InputToOutputMode},
-    {"facid", "_FACID|", &SimulatedSystem::ArticleNo},
-    {"facserial", "_FACSERIAL|", &SimulatedSystem::SerialNo},
-    {"facdom", "_FACDOM|", &SimulatedSystem::ProductionYear},
-    {"fachw", "_FACHW|", &SimulatedSystem::Hardware},
 };
 
 // A whole number within [low, high], or nothing.
@@ -130,24 +126,30 @@ std::optional<QStringList> SimulatedSystem::AnswerSet(const QString &name, const
             return QStringList{Line(parameter.Keyword, *number)};
         }
     }
+    // Each part of the clock is acknowledged with its own line only.
     if (name == u"time") {
         const QTime time = QTime::fromString(value, "hh:mm:ss");
-        return time.isValid() ? SetClock(QDateTime(Now().date(), time)) : RefusedValue();
+        if (!time.isValid())
+            return RefusedValue();
+        SetClock(QDateTime(Now().date(), time));
+        return QStringList{TimeLine()};
     }
     if (name == u"date") {
         // Two-digit years are this century's.
         const QDate date = QDate::fromString(value, "dd.MM.yy").addYears(100);
-        return date.isValid() ? SetClock(QDateTime(date, Now().time())) : RefusedValue();
+        if (!date.isValid())
+            return RefusedValue();
+        SetClock(QDateTime(date, Now().time()));
+        return QStringList{DateLine()};
     }
     if (name == u"out")
         return SetOutput(values);
     return std::nullopt;
 }
 
-QStringList SimulatedSystem::SetClock(const QDateTime &controllerTime)
+void SimulatedSystem::SetClock(const QDateTime &controllerTime)
 {
     ClockOffsetSeconds = HostClock().secsTo(controllerTime);
-    return {TimeLine(), DateLine()};
 }
 
 // "set,sys,out," + output 1 to 5 + "," + 0 or 1.

@@ -18,7 +18,7 @@ public:
     // The reply to a value the controller refuses (no number, out of range).
     static QStringList RefusedValue();
 
-    // Identity, as the factory commands write it.
+    // Identity, as the factory commands (SimulatedFactory) write it.
     QString ArticleNo = "1000120";
     QString SerialNo = "00042"; // shown with five digits
     QString ProductionYear = "24";
@@ -53,7 +53,7 @@ public:
 private:
     std::optional<QStringList> AnswerGet(const QString &name) const;
     std::optional<QStringList> AnswerSet(const QString &name, const QStringList &values);
-    QStringList SetClock(const QDateTime &controllerTime);
+    void SetClock(const QDateTime &controllerTime);
     QStringList SetOutput(const QStringList &values);
     QStringList InformationLines() const;
     QStringList DataLines() const;

@@ -6,28 +6,15 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTcpServer>
 #include <QTest>
 #include <QUdpSocket>
 
 #include "link/interface_page.h"
-#include "link/relay_server_window.h"
 #include "link/serial_port.h"
 #include "link/tcp_client.h"
 #include "workbench/data_debug_page.h"
 #include "workbench/main_window.h"
 #include "workbench/windows.h"
-
-namespace {
-
-quint16 FreeLocalPort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
-    return server.serverPort();
-}
-
-} // namespace
 
 LinkFixture::LinkFixture()
 {
@@ -35,7 +22,6 @@ LinkFixture::LinkFixture()
         qFatal("fake controller: no port on 127.0.0.2");
     if (!Controller.OpenPty())
         qFatal("fake controller: no pseudo-terminal");
-    Form18->RelayPort = FreeLocalPort();
 }
 
 void LinkFixture::ChooseNetwork(bool udp)

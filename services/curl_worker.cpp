@@ -1,0 +1,71 @@
+#include "services/curl_worker.h"
+
+#include "services/curl_transfer.h"
+
+CurlWorker::CurlWorker(QObject *parent)
+    : QObject(parent)
+{
+    Thread.setObjectName(QStringLiteral("CurlWorker"));
+    Worker.moveToThread(&Thread);
+    Thread.start();
+}
+
+CurlWorker::~CurlWorker()
+{
+    Stop();
+}
+
+void CurlWorker::Attach(CurlSession *session)
+{
+    Session = session;
+    Session->OnProgress = [this](qint64 done, qint64 total) {
+        Deliver([this, done, total] { emit Progress(done, total); });
+    };
+}
+
+void CurlWorker::Close()
+{
+    if (Closed)
+        return;
+    Closed = true;
+    connect(&Thread, &QThread::finished, this, &QObject::deleteLater);
+    EndThread();
+}
+
+void CurlWorker::Stop()
+{
+    EndThread();
+    Thread.wait();
+}
+
+void CurlWorker::EndThread()
+{
+    if (Ending)
+        return;
+    Ending = true;
+    if (Session)
+        Session->Cancel();
+    // Runs after the jobs already given, which end at once now that the session is cancelled; the thread's loop is
+    // ended from inside, as a quit from here would drop what is still queued.
+    Post([this] {
+        if (Session)
+            Session->Shutdown();
+        Thread.quit();
+    });
+}
+
+void CurlWorker::Post(std::function<void()> work)
+{
+    QMetaObject::invokeMethod(&Worker, std::move(work), Qt::QueuedConnection);
+}
+
+void CurlWorker::Deliver(std::function<void()> answer)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, answer] {
+            if (!Closed)
+                answer();
+        },
+        Qt::QueuedConnection);
+}

@@ -1,0 +1,161 @@
+#include "services/ftp_client.h"
+
+#include <QBuffer>
+#include <QSaveFile>
+#include <QUrl>
+
+namespace {
+
+size_t WriteTo(char *data, size_t size, size_t count, void *target)
+{
+    const size_t bytes = size * count;
+    auto *device = static_cast<QIODevice *>(target);
+    // A short count makes libcurl stop with CURLE_WRITE_ERROR.
+    if (device && device->write(data, qint64(bytes)) != qint64(bytes))
+        return 0;
+    return bytes;
+}
+
+} // namespace
+
+FtpClient::FtpClient(const ServerAccount &account, const TransferLimits &limits)
+    : Host(account.Host)
+    , Port(account.Port > 0 && account.Port <= 65535 ? account.Port : 21)
+    , Passive(account.Passive)
+{
+    Curl.Configure(account, "ftp", limits);
+    CURL *easy = Curl.Easy();
+    if (!easy)
+        return;
+    curl_easy_setopt(easy, CURLOPT_IPRESOLVE, long(CURL_IPRESOLVE_V4));
+    curl_easy_setopt(easy, CURLOPT_ACCEPTTIMEOUT_MS, long(limits.ResponseS) * 1000);
+    // One CWD to the whole folder, as the paths are absolute.
+    curl_easy_setopt(easy, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
+    curl_easy_setopt(easy, CURLOPT_TRANSFERTEXT, 0L);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteTo);
+}
+
+bool FtpClient::ActiveTlsDataWorks()
+{
+    return curl_version_info(CURLVERSION_NOW)->version_num >= 0x080000;
+}
+
+void FtpClient::RequireTls()
+{
+    TlsRequired = true;
+}
+
+void FtpClient::UseTls(bool tls)
+{
+    Curl.UseTls(tls ? TlsUse::Required : TlsUse::None);
+    // "-": the server connects back to the address of the control connection.
+    const bool passive = Passive || (tls && !ActiveTlsDataWorks());
+    curl_easy_setopt(Curl.Easy(), CURLOPT_FTPPORT, passive ? nullptr : "-");
+}
+
+QByteArray FtpClient::Url(const QString &path) const
+{
+    QUrl server;
+    server.setScheme(QStringLiteral("ftp"));
+    server.setHost(Host);
+    server.setPort(Port);
+    if (!server.isValid() || server.host().isEmpty())
+        return {};
+    // Every name is encoded whole, so that nothing in it (";type=", "?", "#") is read as part of the address. The
+    // leading "/" of an absolute path stays, and libcurl changes to the folder from the root.
+    QByteArray encoded = server.toEncoded() + '/';
+    const QStringList segments = path.split(u'/');
+    for (qsizetype i = 0; i < segments.size(); ++i) {
+        if (i > 0)
+            encoded += '/';
+        encoded += QUrl::toPercentEncoding(segments[i]);
+    }
+    return encoded;
+}
+
+CURLcode FtpClient::Request(const QString &path, bool noBody, const char *command, QIODevice *target)
+{
+    CURL *easy = Curl.Easy();
+    if (!easy)
+        return CURLE_FAILED_INIT;
+    const QByteArray url = Url(path);
+    if (url.isEmpty())
+        return CURLE_URL_MALFORMAT;
+    if (LoggedIn && TlsRequired && !TlsFound)
+        return CURLE_USE_SSL_FAILED;
+    curl_easy_setopt(easy, CURLOPT_URL, url.constData());
+    curl_easy_setopt(easy, CURLOPT_NOBODY, noBody ? 1L : 0L);
+    curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, command);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, target);
+    return Curl.Perform();
+}
+
+CURLcode FtpClient::Login()
+{
+    UseTls(true);
+    CURLcode code = Request(QString(), true, nullptr, nullptr);
+    TlsFound = code == CURLE_OK;
+    if (code == CURLE_USE_SSL_FAILED && !TlsRequired) {
+        UseTls(false);
+        code = Request(QString(), true, nullptr, nullptr);
+    }
+    LoggedIn = code == CURLE_OK;
+    return code;
+}
+
+CURLcode FtpClient::ChangeDir(const QString &dir)
+{
+    return Request(dir + u'/', true, nullptr, nullptr);
+}
+
+CURLcode FtpClient::List(const QString &dir, QStringList &lines)
+{
+    QBuffer listing;
+    listing.open(QIODevice::WriteOnly);
+    const CURLcode code = Request(dir + u'/', false, "MLSD", &listing);
+    lines = QString::fromUtf8(listing.data()).split(QStringLiteral("\n"), Qt::SkipEmptyParts);
+    for (QString &line : lines) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+    }
+    return code;
+}
+
+CURLcode FtpClient::Size(const QString &path, qint64 &size)
+{
+    size = -1;
+    const CURLcode code = Request(path, true, nullptr, nullptr);
+    if (code != CURLE_OK)
+        return code;
+    curl_off_t length = -1;
+    curl_easy_getinfo(Curl.Easy(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    size = qint64(length);
+    // Without the server's size a download cannot be checked.
+    return size < 0 ? CURLE_FTP_COULDNT_RETR_FILE : CURLE_OK;
+}
+
+CURLcode FtpClient::Retrieve(const QString &path, QIODevice &target)
+{
+    return Request(path, false, nullptr, &target);
+}
+
+FtpDownload FtpClient::DownloadFile(const QString &path, const QString &localPath)
+{
+    FtpDownload download;
+    QSaveFile file(localPath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        download.Result = FtpDownload::Outcome::TargetNotWritable;
+        return download;
+    }
+    download.Code = Size(path, download.Size);
+    if (download.Code == CURLE_OK)
+        download.Code = Retrieve(path, file);
+    if (download.Code == CURLE_OK && file.pos() != download.Size)
+        download.Code = CURLE_PARTIAL_FILE;
+    if (download.Code != CURLE_OK) {
+        file.cancelWriting();
+        return download;
+    }
+    download.Result = file.commit() ? FtpDownload::Outcome::Done : FtpDownload::Outcome::TargetNotWritable;
+    return download;
+}

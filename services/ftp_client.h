@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "services/curl_transfer.h"
+#include "services/service_accounts.h"
+
+class QIODevice;
+
+// The outcome of a download into a local file.
+struct FtpDownload
+{
+    enum class Outcome { Done, TargetNotWritable, TransferFailed };
+    Outcome Result = Outcome::TransferFailed;
+    CURLcode Code = CURLE_OK;
+    qint64 Size = 0; // the server's size of the file
+
+    bool Done() const { return Result == Outcome::Done; }
+};
+
+// The FTP side of a session with one server, blocking: it runs on a worker thread (see FtpConnection). Paths are
+// absolute on the server ("/update", "/update/a.bin"). One control connection is kept from request to request; all
+// transfers are binary, only IPv4 is used.
+//
+// TLS: the log-in first asks for explicit FTPS (AUTH TLS) and, when the server does not offer it, logs in again in
+// plain text, unless TLS is required; the session then stays with what it found (Secure). A certificate that fails
+// never leads to plain text. When TLS is in use, the data connections are protected as well.
+//
+// The data connections are active (the server connects back) unless the account asks for passive mode. libcurl
+// before 8.0 loses the TLS layer of an active data connection and then waits for ever, so with such a libcurl a
+// TLS session opens its data connections passively.
+class FtpClient
+{
+public:
+    FtpClient(const ServerAccount &account, const TransferLimits &limits);
+
+    CurlSession &Session() { return Curl; }
+    // From now on nothing without TLS: a plain session fails every later request with CURLE_USE_SSL_FAILED.
+    void RequireTls();
+    // The log-in found TLS, and the certificate was verified.
+    bool Secure() const { return TlsFound; }
+
+    // Connects and logs in.
+    CURLcode Login();
+    CURLcode ChangeDir(const QString &dir);
+    // The machine-readable listing (MLSD) of the folder, one entry a line.
+    CURLcode List(const QString &dir, QStringList &lines);
+    CURLcode Size(const QString &path, qint64 &size);
+    // The file in binary into target.
+    CURLcode Retrieve(const QString &path, QIODevice &target);
+
+    // The file into localPath: written to a temporary file beside it, compared with the server's SIZE and only
+    // then renamed into place; a failed or cancelled download leaves no file behind and an existing one unchanged.
+    FtpDownload DownloadFile(const QString &path, const QString &localPath);
+
+    // Whether this libcurl keeps TLS on active data connections.
+    static bool ActiveTlsDataWorks();
+
+private:
+    // The address of a server path; a folder ends with "/". Empty when the host setting is no host name.
+    QByteArray Url(const QString &path) const;
+    CURLcode Request(const QString &path, bool noBody, const char *command, QIODevice *target);
+    void UseTls(bool tls);
+
+    CurlSession Curl;
+    QString Host;
+    int Port;
+    bool Passive;
+    bool TlsRequired = false;
+    bool TlsFound = false;
+    bool LoggedIn = false;
+};

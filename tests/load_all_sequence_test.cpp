@@ -1,0 +1,250 @@
+// The load-all sequence against the simulated controller: what each Timer1 tick sends and shows, where it gives
+// up, and which end actions run after it.
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "link/control_state.h"
+#include "link/message_dialog.h"
+#include "link/tcp_client.h"
+#include "link_fixture.h"
+#include "projects/project_expert_restore_page.h"
+#include "projects/project_general_page.h"
+#include "services/help_support_page.h"
+#include "simulated_controller.h"
+#include "workbench/main_window.h"
+#include "workbench/windows.h"
+
+// The end actions are replaced in this program by recorders (the --wrap options in tests/CMakeLists.txt), so the
+// tests see when and in which order the sequence runs them, whatever their areas make of them.
+namespace {
+
+QStringList EndActions;
+bool InsideTick = false;
+
+void Record(const char *action)
+{
+    EndActions << (InsideTick ? QStringLiteral("%1 inside the tick").arg(action) : QString::fromLatin1(action));
+}
+
+} // namespace
+
+extern "C" {
+void __wrap__ZN6TForm19CreatePDFEv(TForm1 *)
+{
+    Record("CreatePDF");
+}
+void __wrap__ZN6TForm111SaveProjectEv(TForm1 *)
+{
+    Record("SaveProject");
+}
+void __wrap__ZN6TForm115SendSupportmailEv(TForm1 *)
+{
+    Record("SendSupportmail");
+}
+}
+
+namespace {
+
+QPushButton *PdfMarker()
+{
+    return Form1->GENERAL->Button52;
+}
+QPushButton *SaveMarker()
+{
+    return Form1->GENERAL->Button54;
+}
+QPushButton *MailMarker()
+{
+    return Form1->TabItem10->Button45;
+}
+
+} // namespace
+
+class LoadAllSequenceTest : public QObject
+{
+    Q_OBJECT
+
+    LinkFixture *Link = nullptr;
+    SimulatedController *Simulated = nullptr;
+
+    // One Timer1 step of the sequence, then the controller's reply (if any) read and parsed, as it would be before
+    // the next tick. Each command, note and end action of the tick as "tick: event".
+    QStringList Step(int tick)
+    {
+        const qsizetype logged = Link->Controller.Log.size();
+        const qsizetype shown = Form7->Shown.size();
+        EndActions.clear();
+        Form1->LastSentCommand.clear();
+        InsideTick = true;
+        Form1->LoadAllStep();
+        InsideTick = false;
+        QStringList events;
+        const QString sent = Form1->LastSentCommand;
+        if (!sent.isEmpty() && !QTest::qWaitFor([&] { return Link->Controller.Log.size() > logged; }))
+            events << QStringLiteral("%1: %2 never arrived").arg(tick).arg(sent);
+        QCoreApplication::processEvents();
+        for (int polls = 0; polls < 20; ++polls) {
+            Link->Tick();
+            if (Form1->ReceiveBuffer.isEmpty() && Form1->IdTCPClient1->bytesAvailable() == 0)
+                break;
+        }
+        for (qsizetype i = logged; i < Link->Controller.Log.size(); ++i)
+            events << QStringLiteral("%1: %2").arg(tick).arg(Link->Controller.Log[i].Text);
+        for (qsizetype i = shown; i < Form7->Shown.size(); ++i)
+            events << QStringLiteral("%1: %2 %3").arg(tick).arg(Form7->Shown[i].Caption, Form7->Shown[i].Text);
+        for (const QString &action : std::as_const(EndActions))
+            events << QStringLiteral("%1: %2").arg(tick).arg(action);
+        return events;
+    }
+
+    // Ticks until the sequence is idle again.
+    QStringList Run()
+    {
+        QStringList events;
+        for (int tick = 1; Form1->LoadAllState > 0 && tick <= 50; ++tick)
+            events << Step(tick);
+        return events;
+    }
+
+private slots:
+    void init()
+    {
+        Link = new LinkFixture;
+        Simulated = new SimulatedController;
+        Simulated->Attach(Link->Controller);
+        QVERIFY(Link->ConnectTcp());
+        Form7->ScriptAnswers({});
+    }
+    void cleanup()
+    {
+        delete Link;
+        delete Simulated;
+        EndActions.clear();
+    }
+
+    void timeline_data()
+    {
+        QTest::addColumn<bool>("infoLoaded");
+        QTest::addColumn<bool>("allLoaded");
+        QTest::addColumn<QString>("silent");
+        QTest::addColumn<QStringList>("events");
+
+        QTest::newRow("nothing loaded") << false << false << QString()
+                                        << QStringList{"1: set,sys,run,0",
+                                                       "2: get,sys,info",
+                                                       "2: INFO LOADING CONTROLLER INFORMATIONS...",
+                                                       "4: get,sys,setting",
+                                                       "4: INFO LOADING CONTROLLER SETTINGS...",
+                                                       "6: get,owb,listall1",
+                                                       "6: INFO LOADING 1-WIRE-DEVICES...",
+                                                       "8: set,sys,run,1",
+                                                       "8: SaveProject"};
+        QTest::newRow("information loaded") << true << false << QString()
+                                            << QStringList{"1: set,sys,run,0",
+                                                           "2: get,sys,setting",
+                                                           "2: INFO LOADING CONTROLLER SETTINGS...",
+                                                           "4: get,owb,listall1",
+                                                           "4: INFO LOADING 1-WIRE-DEVICES...",
+                                                           "6: set,sys,run,1",
+                                                           "6: SaveProject"};
+        QTest::newRow("everything loaded")
+            << true << true << QString() << QStringList{"1: set,sys,run,0", "2: set,sys,run,1", "2: SaveProject"};
+        // The bus runs again before the warning is shown.
+        QTest::newRow("settings silent") << false << false << "get,sys,setting"
+                                         << QStringList{"1: set,sys,run,0",
+                                                        "2: get,sys,info",
+                                                        "2: INFO LOADING CONTROLLER INFORMATIONS...",
+                                                        "4: get,sys,setting",
+                                                        "4: INFO LOADING CONTROLLER SETTINGS...",
+                                                        "7: set,sys,run,1",
+                                                        "7: WARNING COULD NOT LOAD CONTROLLER SETTINGS!"};
+        QTest::newRow("information silent")
+            << false << false << "get,sys,info"
+            << QStringList{"1: set,sys,run,0", "2: get,sys,info", "2: INFO LOADING CONTROLLER INFORMATIONS...",
+                           "5: set,sys,run,1", "5: WARNING COULD NOT LOAD CONTROLLER INFORMATION!"};
+        QTest::newRow("device list silent") << true << false << "get,owb,listall1"
+                                            << QStringList{"1: set,sys,run,0",
+                                                           "2: get,sys,setting",
+                                                           "2: INFO LOADING CONTROLLER SETTINGS...",
+                                                           "4: get,owb,listall1",
+                                                           "4: INFO LOADING 1-WIRE-DEVICES...",
+                                                           "7: set,sys,run,1",
+                                                           "7: WARNING COULD NOT LOAD 1-WIRE-DEVICES!"};
+    }
+    void timeline()
+    {
+        QFETCH(bool, infoLoaded);
+        QFETCH(bool, allLoaded);
+        QFETCH(QString, silent);
+        QFETCH(QStringList, events);
+        Form1->InfoLoaded = infoLoaded;
+        Form1->SettingsLoaded = allLoaded;
+        Form1->OwdListLoaded = allLoaded;
+        if (!silent.isEmpty())
+            Link->Controller.Behaviours[silent].Drop = true;
+
+        SetTag(SaveMarker(), 1);
+        Form1->LoadAllState = 42;
+        QCOMPARE(Run(), events);
+        QCOMPARE(Tag(SaveMarker()), 0);
+        QCOMPARE(Simulated->System.Running, 1);
+        QVERIFY(!Form7->isVisible());
+        if (silent.isEmpty()) {
+            QCOMPARE(Form1->InfoLoaded, quint8(1));
+            QCOMPARE(Form1->SettingsLoaded, quint8(1));
+            QCOMPARE(Form1->OwdListLoaded, quint8(1));
+        }
+    }
+
+    // The settings mirrors of EXPERT RESTORE show "---" until the controller's settings come.
+    void settingsRequestEmptiesTheMirrors()
+    {
+        Form1->InfoLoaded = 1;
+        Form1->RESTORE->Text180->setText("OFF");
+        Link->Controller.Behaviours["get,sys,setting"].Drop = true;
+        Form1->LoadAllState = 42;
+        Step(1);
+        Step(2);
+        QCOMPARE(Form1->RESTORE->Text180->text(), QStringLiteral("---"));
+        QCOMPARE(Form1->RESTORE->Text313->text(), QStringLiteral("---"));
+    }
+
+    // Every requested action runs, in the order PDF, project, mail; a later request keeps the earlier marker.
+    void endActionsInTheirOrder()
+    {
+        Form1->InfoLoaded = Form1->SettingsLoaded = Form1->OwdListLoaded = 1;
+        SetTag(MailMarker(), 1);
+        Form1->LoadAllState = 42;
+        Step(1);
+        SetTag(PdfMarker(), 1);
+        SetTag(SaveMarker(), 1);
+        Form1->LoadAllState = 42;
+        QCOMPARE(Run(), (QStringList{"1: set,sys,run,0", "2: set,sys,run,1", "2: CreatePDF", "2: SaveProject",
+                                     "2: SendSupportmail"}));
+        for (QPushButton *marker : {PdfMarker(), SaveMarker(), MailMarker()})
+            QCOMPARE(Tag(marker), 0);
+    }
+
+    // A sequence that gave up clears its markers: a later one without a request runs no action.
+    void aWarningForgetsTheRequest()
+    {
+        Link->Controller.Behaviours["get,sys,setting"].Drop = true;
+        SetTag(SaveMarker(), 1);
+        SetTag(PdfMarker(), 1);
+        Form1->LoadAllState = 42;
+        Run();
+        QCOMPARE(Tag(SaveMarker()), 0);
+        QCOMPARE(Tag(PdfMarker()), 0);
+
+        Link->Controller.Behaviours.clear();
+        Form1->LoadAllState = 42;
+        const QStringList events = Run();
+        QCOMPARE(events.filter("SaveProject"), QStringList());
+        QCOMPARE(events.filter("CreatePDF"), QStringList());
+        QCOMPARE(events.last(), QStringLiteral("6: set,sys,run,1"));
+    }
+};
+
+QTEST_MAIN(LoadAllSequenceTest)
+#include "load_all_sequence_test.moc"

@@ -1,0 +1,89 @@
+"""FTP server for the tests: pyftpdlib on 127.0.0.1 with a port the system chooses, printed as the first line.
+
+Usage: ftp_test_server.py ROOT USER PASSWORD [CERTFILE]
+With CERTFILE (key and certificate in one PEM file) the server speaks explicit FTPS (AUTH TLS) only: a log-in or a
+data connection without TLS is refused, so that a client that works with it has used TLS. A file whose name begins with "drop" is sent half, then the whole session is cut, as a broken line would; one
+whose name begins with "stall" is sent half, then nothing more comes while the connections stay open.
+"""
+import os
+import sys
+
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler, TLS_DTPHandler, TLS_FTPHandler
+from pyftpdlib.servers import FTPServer
+
+
+class CutHalfWay:
+    """Producer of the first half of a file; asked for more, it ends the session instead of the transfer."""
+
+    def __init__(self, handler, data):
+        self.handler = handler
+        self.data = data
+
+    def more(self):
+        if self.data is None:
+            self.handler.close()
+            return b""
+        half, self.data = self.data[: len(self.data) // 2], None
+        return half
+
+
+class HandshakeFirstDTPHandler(TLS_DTPHandler):
+    """libcurl begins the TLS handshake of a passive data connection before it sends the transfer command, which
+    pyftpdlib takes for a client gone away; the handshake is let through."""
+
+    def readable(self):
+        return self._ssl_accepting or super().readable()
+
+
+class StopHalfWay(CutHalfWay):
+    """Producer of the first half of a file; asked for more, it leaves the data connection silent for a minute."""
+
+    def more(self):
+        if self.data is not None:
+            return super().more()
+        channel = self.handler.data_channel
+        channel.del_channel()
+        channel.send = lambda data: 0
+        self.handler.ioloop.call_later(60, self.handler.close)
+        return b"rest"
+
+
+def make_handler(base):
+    class Handler(base):
+        def ftp_RETR(self, file):
+            name = os.path.basename(file)
+            producers = {"drop": CutHalfWay, "stall": StopHalfWay}
+            kind = next((prefix for prefix in producers if name.startswith(prefix)), None)
+            if kind is None:
+                return super().ftp_RETR(file)
+            with open(file, "rb") as source:
+                data = source.read()
+            self.push_dtp_data(producers[kind](self, data), isproducer=True, cmd="RETR")
+            return file
+
+    return Handler
+
+
+def main():
+    root, user, password = sys.argv[1:4]
+    certfile = sys.argv[4] if len(sys.argv) > 4 else None
+    authorizer = DummyAuthorizer()
+    authorizer.add_user(user, password, root, perm="elr")
+    handler = make_handler(TLS_FTPHandler if certfile else FTPHandler)
+    handler.authorizer = authorizer
+    handler.permit_foreign_addresses = False
+    # A refused log-in is answered at once instead of after the usual pause against guessing.
+    handler.auth_failed_timeout = 0
+    if certfile:
+        handler.certfile = certfile
+        handler.tls_control_required = True
+        handler.tls_data_required = True
+        handler.dtp_handler = HandshakeFirstDTPHandler
+    server = FTPServer(("127.0.0.1", 0), handler)
+    print(server.address[1], flush=True)
+    server.serve_forever()
+
+
+if __name__ == "__main__":
+    main()

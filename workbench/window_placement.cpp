@@ -1,0 +1,15 @@
+#include "workbench/window_placement.h"
+
+#include <cmath>
+
+#include "workbench/main_window.h"
+#include "workbench/windows.h"
+
+void CentreOverMainWindow(QWidget *window)
+{
+    if (!Form1)
+        return;
+    const QRect main = Form1->geometry();
+    window->move(int(std::lround(main.left() + main.width() / 2.0 - window->width() / 2.0)),
+                 int(std::lround(main.top() + main.height() / 2.0 - window->height() / 2.0)));
+}
