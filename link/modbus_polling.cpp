@@ -1,4 +1,5 @@
 #include "link/modbus_frame.h"
+#include "link/serial_port.h"
 #include "link/tcp_client.h"
 #include "workbench/main_window.h"
 
@@ -7,6 +8,12 @@ namespace {
 constexpr quint8 LastUnit = 30;
 
 } // namespace
+
+bool TForm1::ModbusPossible() const
+{
+    const bool serial = Serial->SerialConnected == 1 && RelayMode == 0;
+    return serial || !UdpInUse();
+}
 
 // The request for the next polled unit from ModbusUnit on; empty when no poll cycle runs or it is over.
 QByteArray TForm1::NextModbusRequest()

@@ -8,7 +8,8 @@ bool TForm6::HtmlToPdfConvert(const QString &templateFile, const QString &pdfFil
 {
     progress.ButtonsVisible(false);
     progress.KeepAlive();
-    const bool written = WriteProtocolPdf(templateFile, pdfFile, logoFile, progress);
+    const bool written = WriteProtocolPdf(templateFile, pdfFile, logoFile, progress,
+                                          [this](const QString &text) { return InsertMarken(text); });
     if (!written)
         Form7->MyShow("INFORMATION", "Es ist ein Fehler beim Convertieren aufgetreten", TForm7::AnswerOk);
     progress.ButtonsVisible(true);

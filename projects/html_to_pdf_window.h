@@ -15,4 +15,6 @@ public:
     // The protocol buttons are hidden meanwhile.
     bool HtmlToPdfConvert(const QString &templateFile, const QString &pdfFile, const QString &logoFile,
                           const ProtocolProgress &progress = {});
+    // The template text with its placeholders filled from what the main window shows.
+    QString InsertMarken(const QString &text);
 };

@@ -15,4 +15,6 @@ void TForm1::ConnectProjectControls()
     OnClicked(page->Button47, this, &TForm1::Button47Click);
     OnClicked(page->Button48, this, &TForm1::Button48Click);
     OnClicked(page->Button50, this, &TForm1::Button50Click);
+    OnClicked(page->Button52, this, &TForm1::Button52Click);
+    OnClicked(page->Button51, this, &TForm1::Button51Click);
 }

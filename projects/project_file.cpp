@@ -1,25 +1,23 @@
 #include <QComboBox>
 #include <QDateTime>
-#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 
-#include "link/control_state.h"
 #include "link/ini_file.h"
 #include "link/interface_page.h"
-#include "link/message_dialog.h"
 #include "link/text_styling.h"
 #include "projects/contact_data.h"
+#include "projects/load_all_request.h"
 #include "projects/project_expert_restore_page.h"
 #include "projects/project_general_page.h"
 #include "projects/project_information_page.h"
 #include "workbench/editor_state.h"
+#include "workbench/file_dialog_folders.h"
 #include "workbench/list_export.h"
 #include "workbench/list_rows.h"
 #include "workbench/main_window.h"
@@ -28,7 +26,6 @@
 #include "workbench/save_file_dialog.h"
 #include "workbench/settings_main_page.h"
 #include "workbench/system_page.h"
-#include "workbench/windows.h"
 
 namespace {
 
@@ -146,49 +143,18 @@ void ReadProject(const IniFile &ini, TForm1 &form)
     ReadCustomerData(ini, *form.GENERAL, CustomerStore::Project);
 }
 
-// The folder of the last project when it still exists, else the data folder.
-QString ProjectFolder(const TForm1 &form)
-{
-    return !form.ProjectDir.isEmpty() && QDir(form.ProjectDir).exists() ? form.ProjectDir : form.DataDir;
-}
-
-QString FolderOf(const QString &path)
-{
-    return QFileInfo(path).absolutePath() + u'/';
-}
-
 } // namespace
 
 void TForm1::Button54Click()
 {
-    const bool allLoaded = InfoLoaded == 1 && SettingsLoaded == 1 && OwdListLoaded == 1;
-    const bool refused = ConnectionShown == 0 && !allLoaded;
-    if (refused)
-        Form7->MyShow("INFO", "PLEASE CONNECT TO CONTROLLER FIRST.", TForm7::AnswerOk);
-    // The placeholder "---" has three characters: four or more are real customer data.
-    const ProjectGeneralPage *page = GENERAL;
-    for (const QLineEdit *edit : {page->Edit9, page->Edit10, page->Edit11, page->Edit13, page->Edit14}) {
-        if (edit->text().size() >= 4)
-            CustomerDataLoaded = 1;
-    }
-    if (page->Memo1->toPlainText().size() >= 4)
-        CustomerDataLoaded = 1;
-    if (refused)
-        return;
-    if (CustomerDataLoaded == 0 && Form7->MyShow("QUESTION", "DO YOU WANT TO LOAD CUSTOMER/OBJECT DATA FIRST?",
-                                                 TForm7::AnswerYes | TForm7::AnswerNo) == TForm7::AnswerYes) {
-        Button47Click();
-        return;
-    }
-    SetTag(page->Button54, 1);
-    LoadAllState = 42;
+    RequestLoadAll(*this, GENERAL->Button54, QStringLiteral("DO YOU WANT TO LOAD CUSTOMER/OBJECT DATA FIRST?"));
 }
 
 void TForm1::SaveProject()
 {
     const QString path = SaveDialog1(
         {QStringLiteral("Enter the file name:"), QStringLiteral("Project-File (*.ormix)"), QStringLiteral("ormix"),
-         ProjectFolder(*this),
+         StartFolder(ProjectDir, DataDir),
          ExportFileName(QStringLiteral("Project_"), TabItem11->Text19->text(), QDateTime::currentDateTime())});
     if (path.isEmpty())
         return;
@@ -204,7 +170,7 @@ void TForm1::SaveProject()
 void TForm1::Button4Click()
 {
     const QString path = OpenDialog1({QStringLiteral("Select project file"), QStringLiteral("Project-File (*.ormix)"),
-                                      QStringLiteral("ormix"), ProjectFolder(*this)});
+                                      QStringLiteral("ormix"), StartFolder(ProjectDir, DataDir)});
     if (path.isEmpty())
         return;
     if (QFileInfo::exists(path)) {

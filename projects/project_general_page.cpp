@@ -2,11 +2,13 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -71,7 +73,19 @@ void ProjectGeneralPage::BuildProjectGroup()
     auto *project = new QVBoxLayout(ProjectGroup);
     Button4 = AddButton(project, "OPEN PROJECT ...", "Button4");
     Button54 = AddButton(project, "SAVE PROJECT AS ...", "Button54");
-    Button52 = AddButton(project, "CREATE PDF PROTOCOL ...", "Button52");
+    // The protocol buttons lie over the progress text and bar in the same cells; hiding them uncovers those.
+    auto *protocol = new QGridLayout;
+    PdfProgressText = Named(new QLabel("CREATE PDF-DOCUMENT ...", ProjectGroup), "PdfProgressText");
+    PdfProgressText->setAlignment(Qt::AlignCenter);
+    ProgressBar3 = Named(new QProgressBar(ProjectGroup), "ProgressBar3");
+    ProgressBar3->setValue(0);
+    Button52 = Named(new QPushButton("CREATE PDF PROTOCOL ...", ProjectGroup), "Button52");
+    Button51 = Named(new QPushButton("OPEN PDF PROTOCOL ...", ProjectGroup), "Button51");
+    protocol->addWidget(PdfProgressText, 0, 0);
+    protocol->addWidget(Button52, 0, 0);
+    protocol->addWidget(ProgressBar3, 1, 0);
+    protocol->addWidget(Button51, 1, 0);
+    project->addLayout(protocol);
     project->addStretch();
 }
 

@@ -7,6 +7,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 
 // PROJECT/GENERAL: installer, project file and customer data.
@@ -28,6 +29,10 @@ public:
     QPushButton *Button4;  // "OPEN PROJECT ..."
     QPushButton *Button54; // "SAVE PROJECT AS ..."; Tag 1 asks the load-all sequence to save at its end
     QPushButton *Button52; // "CREATE PDF PROTOCOL ..."; Tag 1 asks the load-all sequence for the protocol
+    QPushButton *Button51; // "OPEN PDF PROTOCOL ..."
+    // Under the two protocol buttons, seen while a protocol is made and the buttons are hidden.
+    QLabel *PdfProgressText; // "CREATE PDF-DOCUMENT ..."
+    QProgressBar *ProgressBar3;
 
     // The customer and the object, kept in customer files and in every project; "---" until filled.
     QGroupBox *CustomerGroup;

@@ -26,7 +26,7 @@ std::optional<QString> ReadTemplate(const QString &fileName)
 } // namespace
 
 bool WriteProtocolPdf(const QString &templateFile, const QString &pdfFile, const QString &logoFile,
-                      const ProtocolProgress &progress)
+                      const ProtocolProgress &progress, const PlaceholderFill &fill)
 {
     const std::optional<QString> templateText = ReadTemplate(templateFile);
     if (!templateText)
@@ -39,6 +39,6 @@ bool WriteProtocolPdf(const QString &templateFile, const QString &pdfFile, const
     if (!file.open(QIODevice::WriteOnly))
         return false;
     PdfProtocolCanvas canvas(file);
-    ProtocolTemplateScanner(canvas, logo).ScanneHtmlNeu(*templateText, progress);
+    ProtocolTemplateScanner(canvas, logo).ScanneHtmlNeu(*templateText, progress, fill);
     return canvas.Finish() && file.commit();
 }

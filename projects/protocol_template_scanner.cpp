@@ -1,6 +1,8 @@
 #include "protocol_template_scanner.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "link/routines.h"
@@ -62,6 +64,31 @@ int RowSpanOf(QStringView rest)
 // Closing tags go whole, and a "</" cut off by the end of the paragraph with them.
 const QRegularExpression ClosingTag(QStringLiteral("</[^<>\\s]*>?"));
 
+// The three escapes of placeholder values ("&amp;", "&lt;", "&gt;") become their characters again, in one pass,
+// after the tags are gone, so a value can show "<b>" without turning bold. Other references ("&nbsp;") are drawn
+// as they stand.
+QString Unescaped(const QString &line)
+{
+    if (!line.contains(u'&'))
+        return line;
+    static const std::array<std::pair<QStringView, QChar>, 3> escapes{
+        {{u"&amp;", u'&'}, {u"&lt;", u'<'}, {u"&gt;", u'>'}}};
+    QString plain;
+    plain.reserve(line.size());
+    for (qsizetype at = 0; at < line.size();) {
+        const QStringView rest = QStringView(line).mid(at);
+        const auto escape = std::find_if(escapes.begin(), escapes.end(),
+                                         [rest](const auto &entry) { return rest.startsWith(entry.first); });
+        if (escape != escapes.end()) {
+            plain += escape->second;
+            at += escape->first.size();
+        } else {
+            plain += line[at++];
+        }
+    }
+    return plain;
+}
+
 // The paragraph's text after its style, split at its line breaks and cleared of the tags an export leaves in it.
 QStringList ParagraphLines(QStringView rest, bool &bold)
 {
@@ -79,6 +106,7 @@ QStringList ParagraphLines(QStringView rest, bool &bold)
             bold = true;
         line.remove("<b>");
         line.remove(ClosingTag);
+        line = Unescaped(line);
     }
     return lines;
 }
@@ -96,10 +124,13 @@ ProtocolTemplateScanner::ProtocolTemplateScanner(ProtocolCanvas &canvas, const Q
     : Layout(canvas, logo)
 {}
 
-void ProtocolTemplateScanner::ScanneHtmlNeu(const QString &templateText, const ProtocolProgress &progress)
+void ProtocolTemplateScanner::ScanneHtmlNeu(const QString &templateText, const ProtocolProgress &progress,
+                                            const PlaceholderFill &fill)
 {
     Layout.StartFirstPage();
-    const QString text = PreprocessProtocolTemplate(templateText);
+    QString text = PreprocessProtocolTemplate(templateText);
+    if (fill)
+        text = fill(text);
     // A progress bar counts in int; a template is far below that.
     const int length = int(text.size());
     progress.Maximum(length);

@@ -3,22 +3,27 @@
 #include <QImage>
 #include <QString>
 #include <QStringView>
+#include <functional>
 
 #include "protocol_layout.h"
 
 class ProtocolCanvas;
 struct ProtocolProgress;
 
+// Fills the placeholders of the preprocessed template text; unset, the text is drawn as it stands.
+using PlaceholderFill = std::function<QString(const QString &text)>;
+
 // Reads a protocol template word by word and lays out what it understands: tables with rows, cells, row spans and
 // cell styles, and paragraphs with font sizes, bold text and line breaks. Everything else is skipped; tags inside a
-// paragraph that no rule removes are drawn as text.
+// paragraph that no rule removes are drawn as text, and so are character references other than "&amp;", "&lt;"
+// and "&gt;".
 class ProtocolTemplateScanner
 {
 public:
     ProtocolTemplateScanner(ProtocolCanvas &canvas, const QImage &logo);
 
-    // Preprocesses the template and draws it, first page and logo included.
-    void ScanneHtmlNeu(const QString &templateText, const ProtocolProgress &progress);
+    // Preprocesses the template, fills its placeholders and draws it, first page and logo included.
+    void ScanneHtmlNeu(const QString &templateText, const ProtocolProgress &progress, const PlaceholderFill &fill = {});
 
 private:
     void ApplyMarks(QStringView rest);

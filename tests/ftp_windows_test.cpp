@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -357,8 +358,11 @@ void FtpWindowsTest::readMe()
     QTest::mouseClick(Form10->Button3, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(Form5->isVisible(), Wait);
     QVERIFY(!Form10->isVisible());
-    QCOMPARE(Form5->ReadMeFileName, Form1->InternDir + "ReadMe.tmp");
-    QCOMPARE(ReadFile(Form5->ReadMeFileName), ReadMeText);
+    // The terms window shows the read-me once and deletes it.
+    QCOMPARE(Form5->windowTitle(), "ReadMe");
+    QCOMPARE(Form5->Memo1->toPlainText(), QString::fromUtf8(ReadMeText).replace("\r\n", "\n"));
+    QVERIFY(Form5->ReadMeFileName.isEmpty());
+    QVERIFY(!QFile::exists(Form1->InternDir + "ReadMe.tmp"));
     QVERIFY(Form1->LastDownloadedFirmwareFile.isEmpty());
 }
 

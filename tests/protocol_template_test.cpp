@@ -26,6 +26,7 @@ private slots:
     void paragraphWithStyledSpan_textTakenOnceWithoutClosingTags_data();
     void paragraphWithStyledSpan_textTakenOnceWithoutClosingTags();
     void freeParagraphs_fromTopMarginWithoutLogo();
+    void paragraphText_valueEscapesDecodedOnceAfterTheTags();
     void logo_widerThanPage_scaledAndContentBelow();
     void cellPastBottomMargin_continuesOnNewPageBelowLogo();
     void rowSpan_bottomBorderRemovedAndSidesDrawnAcrossRows();
@@ -248,6 +249,14 @@ void ProtocolTemplateTest::freeParagraphs_fromTopMarginWithoutLogo()
         Text({22, 842 - 76 - 9}, "&nbsp;Grüße Ω", 9),
     };
     QCOMPARE(Render(html), expected);
+}
+
+// Placeholder values come escaped: their "&lt;", "&gt;" and "&amp;" are drawn as the characters, once, and an
+// escaped tag neither turns the text bold nor goes as a tag. Other references stay as they are written.
+void ProtocolTemplateTest::paragraphText_valueEscapesDecodedOnceAfterTheTags()
+{
+    const QString html = Paragraph("font-size:9.0pt", "&lt;b&gt;A &amp;amp; B&lt;/b&gt; &amp;nbsp;&nbsp;&lt;");
+    QCOMPARE(Render(html), QList<DrawCall>{Text({22, 842 - 10 - 9}, "<b>A &amp; B</b> &nbsp;&nbsp;<", 9)});
 }
 
 void ProtocolTemplateTest::logo_widerThanPage_scaledAndContentBelow()

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "fake_controller.h"
+#include "simulated_chart_values.h"
 #include "simulated_controller.h"
 
 int main(int argc, char *argv[])
@@ -12,6 +13,8 @@ int main(int argc, char *argv[])
     FakeController controller;
     SimulatedController simulated;
     simulated.Attach(controller);
+    // Moving values for the chart: value lines every second and MODBUS answers for every unit.
+    SimulatedChartValues values(simulated.Devices, controller);
     constexpr quint16 Port = 5000;
     if (!controller.Listen(Port)) {
         std::fprintf(stderr, "controller-simulator: cannot listen on 127.0.0.2:%u (in use?)\n", Port);
@@ -22,6 +25,8 @@ int main(int argc, char *argv[])
         std::printf("Controller simulator: serial line on %s (19200 8N1)\n", qPrintable(controller.PtyPath()));
     else
         std::fprintf(stderr, "controller-simulator: no pseudo-terminal available\n");
+    values.Start();
+    std::printf("Controller simulator: value lines every second, MODBUS answers for units 1 to 30\n");
     std::fflush(stdout);
     return app.exec();
 }

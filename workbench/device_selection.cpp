@@ -43,10 +43,7 @@ void TakeRow(const QString &row)
     const QString romId = GetField(row, QStringLiteral(" "), 2);
     info->Edit16->setText(romId == FreePosition ? QString() : romId);
 
-    QString article = GetField(row, QStringLiteral(" "), 4);
-    if (article.startsWith(u"DS"))
-        article.remove(0, 2);
-    Form1->SelectedOwdArticleNo = quint16(NumberWithin(NumberOr(article, 0), 65535));
+    Form1->SelectedOwdArticleNo = ArticleNoOfRow(row);
     if (Form1->SelectedOwdArticleNo != 0) {
         info->Text70->setText(QString::number(Form1->SelectedOwdArticleNo));
         SetOpacity(info->Text132, 0);
@@ -69,6 +66,14 @@ void ShowProductText()
 quint8 DeviceNoOfRow(const QString &row)
 {
     return quint8(NumberWithin(OwdListLineDeviceNo(row), 255));
+}
+
+quint16 ArticleNoOfRow(const QString &row)
+{
+    QString article = GetField(row, QStringLiteral(" "), 4);
+    if (article.startsWith(u"DS"))
+        article.remove(0, 2);
+    return quint16(NumberWithin(NumberOr(article, 0), 65535));
 }
 
 void TForm1::ListBox1Change()

@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <exception>
 
+#include "recording/chart_window.h"
 #include "recording/debug_console_window.h"
 #include "workbench/main_window.h"
 #include "workbench/program_folders.h"
@@ -25,10 +26,11 @@ int main(int argc, char *argv[])
 
     CreateWindows();
     Form1->show();
-    // The link's timers run from the start to the end of the program (tests drive their ticks themselves).
+    // The timers of the link, the chart and the debug console run from the start to the end of the program, whether
+    // or not their windows are shown (tests drive their ticks themselves).
     Form1->Timer1->start();
     Form1->Timer2->start();
-    // The debug console's timer runs whether or not its window is shown.
+    Form16->Timer1->start();
     Form19->Timer1->start();
     const int result = QApplication::exec();
     DestroyWindows();

@@ -186,6 +186,8 @@ public:
     // ---- link: MODBUS polling
     void ModbusTcpScan();
     void ModbusSerialResponse(const QByteArray &chunk);
+    // Requests go over TCP or the serial line; UDP has no MODBUS path.
+    bool ModbusPossible() const;
 
     std::array<quint8, 31> ModbusUnitTable{}; // entry u (1 to 30) is 1 while unit u is polled
     quint8 ModbusUnit = 0;
@@ -232,6 +234,8 @@ public:
     void Button47Click(); // customer: LOAD DATA FROM FILE ...
     void Button48Click(); // customer: SAVE DATA TO FILE ...
     void Button50Click(); // installer: SAVE TO FILE
+    void Button52Click(); // CREATE PDF PROTOCOL ...: the load-all sequence, then CreatePDF
+    void Button51Click(); // OPEN PDF PROTOCOL ...
 
     QString LastCustomerFile; // the customer file loaded last in this run
     // The open dialog, replaceable so that tests choose the file themselves; empty when cancelled.

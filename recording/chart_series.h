@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QSharedPointer>
+#include <deque>
+
+class QCPGraph;
+class QCPGraphData;
+template <class DataType> class QCPDataContainer;
+using QCPGraphDataContainer = QCPDataContainer<QCPGraphData>;
+
+// The points of one chart line, in arrival order: the chart draws them by point number (x) and value (y), and
+// each keeps the time it arrived for its label. Memory is bounded: past MaxPoints the oldest points go (in
+// chunks, so a full series costs no copying per point); the record files keep everything.
+class ChartSeries
+{
+public:
+    static constexpr int MaxPoints = 500000;
+    static constexpr int DropChunk = MaxPoints / 16;
+
+    explicit ChartSeries(QCPGraph *graph);
+
+    void Add(qint32 value, qint64 timeMs);
+    void Clear();
+
+    int Count() const;
+    // Point i, 0 being the oldest point kept: its number on the x axis, its value and its arrival time.
+    double Key(int i) const;
+    double Value(int i) const;
+    qint64 TimeMs(int i) const { return Times[size_t(i)]; }
+
+    QCPGraph *Graph() const { return Plot; }
+
+private:
+    QCPGraph *Plot;
+    QSharedPointer<QCPGraphDataContainer> Points;
+    std::deque<qint64> Times; // milliseconds since the epoch, UTC
+    double NextKey = 0;
+};
