@@ -1,6 +1,7 @@
 // Reply lines per second on the mix a connected controller sends (information, settings, device list, values, an
 // error): through the whole receive path (line splitter, reply parser, chart intake, the two command memos), with
 // the resident memory after the first 10,000 and after 1,000,000 lines, and through the reply parser alone.
+// The chart window was opened once and closed again, so the chart takes in values; the windows are not shown.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include "recording/chart_window.h"
 #include "simulated_system.h"
 #include "workbench/main_window.h"
 #include "workbench/windows.h"
@@ -120,6 +122,8 @@ int main(int argc, char **argv)
     qputenv("VELANTOR_DOCUMENTS", documents.path().toUtf8());
     QApplication application(argc, argv);
     CreateWindows();
+    Form16->show();
+    Form16->hide();
     // Whole batches, as the TCP poll hands them over, until a million lines have passed.
     int linesPerBatch = 0;
     ReplyMix(linesPerBatch);
