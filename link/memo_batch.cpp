@@ -61,8 +61,14 @@ void MemoBatch::AppendTo(QPlainTextEdit *memo, bool showEnd, bool separate)
         lines.append(SeparationLine);
     if (!lines.isEmpty())
         AppendLines(document, lines);
-    if (showEnd) {
-        // Scrolled rather than moved there with the text cursor, which would lay out the last line to find it.
+    if (!showEnd)
+        return;
+    if (memo->isVisible()) {
+        memo->moveCursor(QTextCursor::End);
+        memo->ensureCursorVisible();
+    } else {
+        // Moving the text cursor would lay out the last lines to find them; a hidden memo only needs to open at
+        // its end.
         QScrollBar *scroll = memo->verticalScrollBar();
         scroll->setValue(scroll->maximum());
     }

@@ -1,6 +1,8 @@
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
+#include <QTabWidget>
+#include <QTextBlock>
 #include <QTest>
 #include <QTimer>
 
@@ -133,6 +135,24 @@ private slots:
         Form1->ProcEmpfangen("\r\n", Source::Serial);
         QCOMPARE(Link->MemoLines().size(), 500);
         QCOMPARE(Link->MemoLines().last(), QString("---"));
+    }
+
+    // A memo in view is moved to its end; one out of view opens at its end.
+    void memosShowTheEndOfTheBatch()
+    {
+        Form1->show();
+        Form1->TabControl1->setCurrentWidget(Page);
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        Form1->ProcEmpfangen(Lines(0, 300), Source::Serial);
+        QVERIFY(Page->Memo2->isVisible());
+        QCOMPARE(Page->Memo2->textCursor().position(), Page->Memo2->document()->characterCount() - 1);
+        QVERIFY(!Form19->Memo2->isVisible());
+        Form19->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form19));
+        for (QPlainTextEdit *memo : {Page->Memo2, Form19->Memo2}) {
+            const QRect last = memo->cursorRect(QTextCursor(memo->document()->lastBlock()));
+            QVERIFY(memo->viewport()->rect().contains(last));
+        }
     }
 
     void onlyCurrentDataShowsTheLastBatch()
