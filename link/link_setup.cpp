@@ -63,4 +63,10 @@ void TForm1::CreateLink()
     connect(page->NumberBox1, &QSpinBox::valueChanged, this, [this] { NumberBox1Change(); });
     connect(page->RadioButton1, &QRadioButton::toggled, this, [this] { RadioButton1Change(); });
     connect(page->RadioButton2, &QRadioButton::toggled, this, [this] { RadioButton2Change(); });
+    // The VELANTOR column of COMMUNICATION/INFO shows the page's values from the start: settings that leave a value
+    // as it was change nothing, and the project compare would find a difference where there is none.
+    Edit1Change();
+    NumberBox1Change();
+    RadioButton1Change();
+    RadioButton2Change();
 }

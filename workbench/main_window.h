@@ -223,9 +223,14 @@ public:
     std::array<QPointer<TFrame4>, 21> ValueTiles; // slot k holds the tile of input k (1 to 20)
     int HighestTileNo = 0;                        // since the tiles were last cleared
 
-    // ---- project compare
+    // ---- project compare and restore
     void VergleicheRestoreInformation();
     void VergleicheFileConttrollerSettings();
+    void Button64Click(); // LOAD ALL CONTROLLER SETTINGS (also Button86)
+    void Button87Click(); // RESTORE ALL CONTROLLER SETTINGS TO CONTROLLER: the device list, then the settings
+    void Button63Click(); // RESTORE ALL OWD TO CONTR.
+    void Button65Click(); // RESTORE SETTINGS TO CONTR.
+    void Button85Click(); // SET FILE-PARAMETER TO VELANTOR-PARAMETER
 
     // ---- project file, customer and installer files
     void ConnectProjectControls();
@@ -266,6 +271,7 @@ public:
     void Button17Click();  // LOAD FROM CONTROLLER
     void Button18Click();  // TRANSMIT TO CONTROLLER
     void Button19Click();  // SAVE PERMANENT (also Button124)
+    void Button90Click();  // EDIT beside KAL ALARM: the special-setting dialog
     void Button102Click(); // sensor finder: LOAD FROM CONTROLLER
     void Button103Click(); // sensor finder: TRANSMIT TO CONTROLLER
     void Button16Click();  // LOAD FACTORY DEFAULT
@@ -555,6 +561,12 @@ public:
     int FinderReplyTimeout = 0;
     int OwdListReloadDelay = 0; // Timer2 ticks; list replies are ignored meanwhile
     int OwdRestoreState = 0;    // device-list restore sequence, 0 idle
+    int OwdRestoreWait = 0;     // Timer2 ticks left in the restore's current wait
+    int OwdRestoreRetries = 0;  // repeats of the current row's ROM id
+    // Rows of the project list (indices) that the restore passes over: their ROM id or device number cannot be
+    // sent. Found when the restore starts, named when it ends.
+    QList<int> OwdRestoreSkippedRows;
+    QString OwdRestoreFailure; // what the controller left unacknowledged; empty while all went well
 
     // ---- connection supervision and countdowns (a countdown above 0 runs its action in the tick it reaches 0)
     // Connected or disconnected view of the chosen link, repainted every second; notices a new connection.
