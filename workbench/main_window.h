@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "link/line_splitter.h"
+#include "link/memo_batch.h"
 #include "link/reentry_guard.h"
 #include "link/web_client.h"
 #include "services/boot_loader_transfer.h"
@@ -168,12 +169,20 @@ public:
     void UdpHandOver();
     // Forgets what a source received but did not deliver yet: a new or closed link starts clean.
     void ClearReceived(LineSource source);
+    // Says once in the command memo how much received text was dropped, after the flood.
+    void ReportDroppedText();
+    // Received characters not delivered yet: the TCP and UDP buffers and what the splitters hold.
+    qsizetype ReceivedWaiting() const;
 
     QString ReceiveBuffer; // TCP text taken from the connection, not yet ended by LF
     int ReceiveChunkCount = 0;
+    qint64 LastTcpTick = 0; // when TCP text last arrived
     QString UdpReceiveBuffer;
     qint64 LastUdpTick = 0;
     quint32 UdpDatagramsIgnored = 0; // datagrams from other senders than the controller
+    // The time one batch may spend on its lines; the rest waits for the next tick.
+    qint64 ReceiveBudgetMs = 30;
+    qint64 ReceiveDroppedChars = 0; // received text dropped because more came than could be handled
 
     // ---- link: MODBUS polling
     void ModbusTcpScan();
@@ -612,8 +621,15 @@ private:
     void EmptyControllerViews();
     QByteArray NextModbusRequest();
     void DeliverLine(const QString &line);
+    void CountDroppedText(qsizetype characters);
 
     std::array<LineSplitter, 4> Splitters;
+    bool TcpHeldBack = false; // the TCP text of this tick waited one tick for the peer to finish
+    bool UdpHeldBack = false;
+    MemoBatch PageMemoLines;
+    MemoBatch ConsoleMemoLines;
+    qint64 DroppedNotReported = 0;
+    qint64 LastDropMs = 0;
 
     ReentryGuard Timer1Guard;
     ReentryGuard Timer2Guard;
