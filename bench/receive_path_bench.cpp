@@ -1,9 +1,15 @@
-// Reply lines per second through the receive path: line splitter, reply parser, chart intake and the two command
-// memos, on the mix a connected controller sends (information, settings, device list, values, an error).
+// Reply lines per second on the mix a connected controller sends (information, settings, device list, values, an
+// error): through the whole receive path (line splitter, reply parser, chart intake, the two command memos), with
+// the resident memory after the first 10,000 and after 1,000,000 lines, and through the reply parser alone.
+// The chart window was opened once and closed again, so the chart takes in values; the windows are not shown.
 #include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include "recording/chart_window.h"
 #include "simulated_system.h"
 #include "workbench/main_window.h"
 #include "workbench/windows.h"
@@ -58,20 +64,54 @@ QString ReplyMix(int &lineCount)
     return lines.join("\r\n") + "\r\n";
 }
 
+// Resident memory in MB, as the system counts it.
+double ResidentMegabytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> pages = statm.readAll().split(' ');
+    return pages.size() > 1 ? pages[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
+}
+
+constexpr int LinesForMemory = 1000000;
+constexpr int FirstLines = 10000;
+
+// A run of a million lines: its rate, and whether memory stays flat after the first lines.
 void ReceiveReplyLines(benchmark::State &state)
 {
     int linesPerBatch = 0;
     const QString batch = ReplyMix(linesPerBatch);
     Form1->SelectedOwdNo = 3;
-    for (auto _ : state)
+    qint64 lines = 0;
+    double afterFirstLines = 0;
+    for (auto _ : state) {
         Form1->ProcEmpfangen(batch, TForm1::LineSource::Tcp);
-    state.SetItemsProcessed(state.iterations() * linesPerBatch);
+        // Between two ticks the program's event loop runs what the batch left for it.
+        QCoreApplication::sendPostedEvents();
+        lines += linesPerBatch;
+        if (afterFirstLines == 0 && lines >= FirstLines)
+            afterFirstLines = ResidentMegabytes();
+    }
+    state.SetItemsProcessed(lines);
     state.counters["lines_per_batch"] = linesPerBatch;
+    state.counters["rss_MB_after_10k"] = afterFirstLines;
+    state.counters["rss_MB_after_all"] = ResidentMegabytes();
+}
+
+void ParseReplyLines(benchmark::State &state)
+{
+    int linesPerBatch = 0;
+    const QStringList lines = ReplyMix(linesPerBatch).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    Form1->SelectedOwdNo = 3;
+    for (auto _ : state) {
+        for (const QString &line : lines)
+            Form1->BefehlAuswerten(line);
+    }
+    state.SetItemsProcessed(state.iterations() * linesPerBatch);
 }
 
 } // namespace
-
-BENCHMARK(ReceiveReplyLines)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
@@ -82,6 +122,15 @@ int main(int argc, char **argv)
     qputenv("VELANTOR_DOCUMENTS", documents.path().toUtf8());
     QApplication application(argc, argv);
     CreateWindows();
+    Form16->show();
+    Form16->hide();
+    // Whole batches, as the TCP poll hands them over, until a million lines have passed.
+    int linesPerBatch = 0;
+    ReplyMix(linesPerBatch);
+    benchmark::RegisterBenchmark("ReceiveReplyLines", ReceiveReplyLines)
+        ->Iterations((LinesForMemory + linesPerBatch - 1) / linesPerBatch)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ParseReplyLines", ParseReplyLines)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

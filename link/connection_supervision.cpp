@@ -120,6 +120,7 @@ void TForm1::Timer2Timer()
     if (FwUploadState == 0) {
         TcpPoll();
         UdpHandOver();
+        ReportDroppedText();
     }
     OwdRestoreStep();
     RelayQueueStep();

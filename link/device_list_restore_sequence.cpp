@@ -1,4 +1,271 @@
-#include "workbench/main_window.h"
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
 
-// Writes a project's device list back into the controller, one device per step.
-void TForm1::OwdRestoreStep() {}
+#include "link/command_value.h"
+#include "link/control_state.h"
+#include "link/message_dialog.h"
+#include "link/number_text.h"
+#include "link/routines.h"
+#include "projects/project_expert_restore_page.h"
+#include "projects/project_restore_page.h"
+#include "workbench/device_selection.h"
+#include "workbench/main_window.h"
+#include "workbench/owd_devices_page.h"
+#include "workbench/owd_standard_page.h"
+#include "workbench/windows.h"
+
+namespace {
+
+constexpr int RomIdLength = 16;
+const QString FreePosition = QStringLiteral("FFFFFFFFFFFFFFFF");
+
+// The acknowledgement codes the reply parser leaves in OwdRestoreAck.
+enum Ack : quint8 { IdSet = 1, NameSet = 2, ArticleSet = 3, ListSaved = 4 };
+
+void Note(const QString &text)
+{
+    Form7->MyShow(QStringLiteral("INFO"), text, 0);
+}
+
+// Every state that waits is entered with its countdown, so none can wait on a countdown of 0.
+void Enter(TForm1 &form, int state, int wait)
+{
+    form.OwdRestoreState = state;
+    form.OwdRestoreWait = wait;
+}
+
+// One tick of the current wait; true once its countdown has run out.
+bool CountedDown(TForm1 &form)
+{
+    if (form.OwdRestoreWait > 0)
+        --form.OwdRestoreWait;
+    return form.OwdRestoreWait == 0;
+}
+
+void SelectRow(TForm1 &form, int row)
+{
+    form.RESTORE->ListBox6->setCurrentRow(row);
+    form.ListBox6Click();
+}
+
+bool NextRowExists(const TForm1 &form)
+{
+    const QListWidget *list = form.RESTORE->ListBox6;
+    return list->currentRow() + 1 < list->count();
+}
+
+// The row numbers the notes and messages use.
+QString RowName(int row)
+{
+    return QStringLiteral("OWD%1").arg(row + 1);
+}
+
+// Rows holding a ROM id that the id command cannot take (shorter than its 16 characters) or no device number.
+// Free positions are no such rows: the restore passes over them anyway.
+QList<int> UnsendableRows(const QListWidget *list)
+{
+    QList<int> rows;
+    for (int row = 0; row < list->count(); ++row) {
+        const QString text = list->item(row)->text();
+        const QString romId = GetField(text, QStringLiteral(" "), 2);
+        if (romId.isEmpty() || romId == FreePosition)
+            continue;
+        if (CommandValue(romId.left(RomIdLength)).size() != RomIdLength || DeviceNoOfRow(text) == 0)
+            rows.append(row);
+    }
+    return rows;
+}
+
+// The selected row has a device to register.
+bool RowToRestore(const TForm1 &form)
+{
+    return !form.TabItem4->TabItem20->Edit16->text().isEmpty() &&
+           !form.OwdRestoreSkippedRows.contains(form.RESTORE->ListBox6->currentRow());
+}
+
+// An acknowledgement did not come: nothing more is registered, the partial list is not saved permanently (the
+// controller keeps its old list over a power cycle), and RESTORE ALL does not go on to the settings.
+void GiveUp(TForm1 &form, const char *what)
+{
+    form.OwdRestoreFailure = QStringLiteral("%1: THE CONTROLLER DID NOT ACKNOWLEDGE THE %2.\n\r"
+                                            "THE OWD-LIST WAS NOT SAVED PERMANENT.")
+                                 .arg(RowName(form.RESTORE->ListBox6->currentRow()), QLatin1String(what));
+    if (Tag(form.TabItem14->Button87) == 1) {
+        form.OwdRestoreFailure += QStringLiteral("\n\rTHE CONTROLLER SETTINGS WERE NOT RESTORED.");
+        SetTag(form.TabItem14->Button87, 0);
+    }
+    form.OwdRestoreState = 58;
+}
+
+// What went wrong, for the message at the end; empty when every row was restored.
+QString EndMessage(const TForm1 &form)
+{
+    QStringList lines;
+    if (!form.OwdRestoreFailure.isEmpty())
+        lines << form.OwdRestoreFailure;
+    if (!form.OwdRestoreSkippedRows.isEmpty()) {
+        QStringList rows;
+        for (int row : form.OwdRestoreSkippedRows)
+            rows << RowName(row);
+        lines << QStringLiteral("NOT RESTORED (ROM-ID NOT 16 CHARACTERS OR NO OWD NUMBER): ") + rows.join(", ");
+    }
+    return lines.join(QStringLiteral("\n\r"));
+}
+
+} // namespace
+
+// Writes the opened project's device list into the controller: the bus stops, the list is deleted, every row with
+// a ROM id is registered again with its name and article number, each step waiting for the controller's
+// acknowledgement, the list is saved permanently and the bus runs again. RESTORE ALL then goes on to the settings.
+void TForm1::OwdRestoreStep()
+{
+    switch (OwdRestoreState) {
+    case 200:
+        // An acknowledgement left over from an earlier restore must not stand for one of this run.
+        OwdRestoreAck = 0;
+        OwdRestoreFailure.clear();
+        OwdRestoreSkippedRows = UnsendableRows(RESTORE->ListBox6);
+        Note("STOP RUNNING OWB...");
+        TcpUdpRsClient1Senden("set,sys,run,0", 0);
+        Enter(*this, 199, 10);
+        break;
+    case 199:
+        if (CountedDown(*this))
+            OwdRestoreState = 198;
+        break;
+    case 198:
+        Note("DELETE ALL OWD IN CONTROLLER...");
+        TcpUdpRsClient1Senden("set,owb,delall", 0);
+        TabItem4->TabItem20->Text65->setText(QStringLiteral("---"));
+        TabItem4->TabItem20->ComboEdit14->setEditText(QString());
+        SelectRow(*this, 0);
+        Enter(*this, 197, 10);
+        break;
+    case 197:
+        if (CountedDown(*this))
+            OwdRestoreState = 196;
+        break;
+    case 196:
+        while (!RowToRestore(*this) && NextRowExists(*this))
+            SelectRow(*this, RESTORE->ListBox6->currentRow() + 1);
+        if (RowToRestore(*this)) {
+            OwdRestoreRetries = 0;
+            OwdRestoreState = 190;
+        } else {
+            OwdRestoreState = 60;
+        }
+        break;
+    case 190:
+        Note(QStringLiteral("RESTORE %1 DATA ...").arg(RowName(RESTORE->ListBox6->currentRow())));
+        Button55Click();
+        Enter(*this, 189, 20);
+        break;
+    case 189: {
+        // An id acknowledged within five ticks of sending moves the restore on at the sixth.
+        const bool timedOut = CountedDown(*this);
+        if (OwdRestoreAck == IdSet && OwdRestoreWait < 15)
+            OwdRestoreState = 188;
+        else if (timedOut && OwdRestoreRetries < 2) {
+            ++OwdRestoreRetries;
+            OwdRestoreState = 190; // the id is sent again
+        } else if (timedOut) {
+            GiveUp(*this, "ROM-ID");
+        }
+        break;
+    }
+    case 188:
+        if (TabItem4->TabItem20->Edit15->text().isEmpty()) {
+            OwdRestoreState = 180;
+        } else {
+            Button53Click();
+            Enter(*this, 187, 10);
+        }
+        break;
+    case 187: {
+        const bool timedOut = CountedDown(*this);
+        if (OwdRestoreAck == NameSet)
+            OwdRestoreState = 180;
+        else if (timedOut)
+            GiveUp(*this, "NAME");
+        break;
+    }
+    case 180:
+        // "---" and any other text that is no number send article 0.
+        TcpUdpRsClient1Senden(QStringLiteral("set,owd,art,%1,%2")
+                                  .arg(int(SelectedOwdNo))
+                                  .arg(NumberOr(TabItem4->TabItem20->Text70->text(), 0)),
+                              0);
+        Enter(*this, 179, 10);
+        break;
+    case 179: {
+        // The article step always takes nine or ten ticks.
+        const bool timedOut = CountedDown(*this);
+        if (OwdRestoreAck == ArticleSet && OwdRestoreWait < 2)
+            OwdRestoreState = 170;
+        else if (timedOut)
+            GiveUp(*this, "ARTICLE NO");
+        break;
+    }
+    case 170:
+        if (NextRowExists(*this)) {
+            SelectRow(*this, RESTORE->ListBox6->currentRow() + 1);
+            OwdRestoreState = 196;
+        } else {
+            OwdRestoreState = 60;
+        }
+        break;
+    case 60:
+        Note("SAVE ALL OWD TO CONTROLLER PERMANENT...");
+        TcpUdpRsClient1Senden("set,owb,save", 0);
+        Enter(*this, 59, 50);
+        break;
+    case 59:
+        if (CountedDown(*this) || OwdRestoreAck == ListSaved)
+            OwdRestoreState = 58;
+        break;
+    case 58:
+        Note("START RUNNING OWB...");
+        TcpUdpRsClient1Senden("set,sys,run,1", 0);
+        Enter(*this, 57, 10);
+        break;
+    case 57:
+        if (CountedDown(*this))
+            OwdRestoreState = 56;
+        break;
+    case 56: {
+        SelectRow(*this, 0);
+        Button20Click();
+        if (Tag(TabItem14->Button87) == 1) {
+            Enter(*this, 10, 10);
+        } else {
+            Form7->CloseNote();
+            OwdRestoreState = 0;
+        }
+        // The message waits for the user; it is shown after this tick, so the timers go on meanwhile.
+        if (const QString message = EndMessage(*this); !message.isEmpty())
+            QTimer::singleShot(0, this, [message] { Form7->MyShow("WARNING", message, TForm7::AnswerOk); });
+        break;
+    }
+    case 10:
+        if (CountedDown(*this))
+            OwdRestoreState = 9;
+        break;
+    case 9:
+        // The restore is over before the settings restore is asked, which refuses while it runs.
+        OwdRestoreState = 0;
+        if (Tag(TabItem14->Button87) == 1) {
+            Button65Click();
+            if (Tag(RESTORE->Button65) != 1) {
+                SetTag(TabItem14->Button87, 0);
+                Form7->CloseNote();
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}

@@ -43,9 +43,13 @@ InterfacePage::InterfacePage(QWidget *parent)
     Button11 = Named(new QPushButton("NETWORK SETTING CONTROLLER-INTERFACE", GroupBox3), "Button11");
 
     auto *grid = new QGridLayout(GroupBox3);
-    const char *captions[] = {"TYPE:", "IP-ADRESS:", "PORT:", "SUB-NET:", "PROTOKOLL:"};
+    Text25 = Named(new QLabel("TYPE:", GroupBox3), "Text25");
+    Text27 = Named(new QLabel("IP-ADRESS:", GroupBox3), "Text27");
+    Text29 = Named(new QLabel("PORT:", GroupBox3), "Text29");
+    Text33 = Named(new QLabel("PROTOKOLL:", GroupBox3), "Text33");
+    QLabel *captions[] = {Text25, Text27, Text29, new QLabel("SUB-NET:", GroupBox3), Text33};
     for (int row = 0; row < 5; ++row)
-        grid->addWidget(new QLabel(captions[row], GroupBox3), row, 0);
+        grid->addWidget(captions[row], row, 0);
     grid->addWidget(ComboBox1, 0, 1);
     grid->addWidget(Button12, 0, 2);
     grid->addWidget(Edit1, 1, 1, 1, 2);
@@ -76,15 +80,20 @@ InterfacePage::InterfacePage(QWidget *parent)
     auto *number = new QHBoxLayout;
     number->addWidget(SpinBox1);
     number->addWidget(Button9);
-    information->addRow("ARTICLE NO: ", Text17);
-    information->addRow("SERIAL NO: ", Text19);
+    const auto row = [this, information](const char *text, const char *name, auto *value) {
+        auto *label = Named(new QLabel(text, InformationGroup), name);
+        information->addRow(label, value);
+        return label;
+    };
+    Text16 = row("ARTICLE NO: ", "Text16", Text17);
+    Text18 = row("SERIAL NO: ", "Text18", Text19);
     auto *firmware = new QHBoxLayout;
     firmware->addWidget(Text21);
     firmware->addWidget(Text101, 1);
-    information->addRow("FIRMWARE:", firmware);
-    information->addRow("HARDWARE:", Text22);
-    information->addRow("MCU-VERSION:", Text344);
-    information->addRow("CONTROLLER NO: ", number);
+    Text20 = row("FIRMWARE:", "Text20", firmware);
+    Text23 = row("HARDWARE:", "Text23", Text22);
+    Text343 = row("MCU-VERSION:", "Text343", Text344);
+    Text24 = row("CONTROLLER NO: ", "Text24", number);
     information->addRow(Button10);
 
     Image3 = Named(new QLabel(this), "Image3");

@@ -18,8 +18,12 @@ class InterfacePage : public Page
 public:
     explicit InterfacePage(QWidget *parent = nullptr);
 
+    // COMMUNICATION TO CONTROLLER
     QGroupBox *GroupBox3;
-    QGroupBox *InformationGroup;
+    QLabel *Text25;             // "TYPE:"
+    QLabel *Text27;             // "IP-ADRESS:"
+    QLabel *Text29;             // "PORT:"
+    QLabel *Text33;             // "PROTOKOLL:"
     QComboBox *ComboBox1;       // interface: "ETHERNET" or a serial port
     QPushButton *Button12;      // "REFRESH"; Tag 1 keeps the list closed once
     QLineEdit *Edit1;           // controller IP address
@@ -30,7 +34,14 @@ public:
     QRadioButton *RadioButton2; // "UDP"
     QPushButton *Button11;      // "NETWORK SETTING CONTROLLER-INTERFACE"
 
-    // CONTROLLER INFORMATION, as the controller reports it
+    // CONTROLLER INFORMATION, as the controller reports it; each value beside its caption
+    QGroupBox *InformationGroup;
+    QLabel *Text16;
+    QLabel *Text18;
+    QLabel *Text20;
+    QLabel *Text23;
+    QLabel *Text343;
+    QLabel *Text24;
     QLabel *Text17;        // article number
     QLabel *Text19;        // serial number
     QLabel *Text21;        // firmware version

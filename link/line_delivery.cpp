@@ -1,10 +1,10 @@
 #include <QCheckBox>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTime>
 
+#include "link/clock.h"
 #include "link/control_state.h"
 #include "link/regional.h"
 #include "link/shapes.h"
@@ -16,41 +16,23 @@
 
 namespace {
 
-constexpr int MemoMaxLines = 500;
 constexpr int IndicatorTicks = 10;
-const QString SeparationLine = QStringLiteral("---");
+// Dropped text is reported once the peer has calmed down for this long, so a flood gets one note.
+constexpr qint64 DropReportCalmMs = 1000;
 
-QString MemoText(const QString &line, bool withTimestamp)
+QString MemoText(const QString &printable, bool withTimestamp)
 {
-    const QString prefix = withTimestamp ? Regional::LongTime(QTime::currentTime()) + u' ' +
-                                               Regional::ShortDate(QDate::currentDate()) + u' '
-                                         : QString();
-    return PrintableText(prefix + line);
-}
-
-void KeepLastLines(QPlainTextEdit *memo, int maxLines)
-{
-    const int excess = memo->document()->blockCount() - maxLines;
-    if (excess <= 0)
-        return;
-    QTextCursor cursor(memo->document());
-    cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, excess);
-    cursor.removeSelectedText();
-}
-
-// Shows the end of the batch and, when asked for, a separation line after it; true when the line was added.
-bool EndBatch(QPlainTextEdit *memo, bool separate)
-{
-    memo->moveCursor(QTextCursor::End);
-    memo->ensureCursorVisible();
-    if (separate)
-        memo->appendPlainText(SeparationLine);
-    return separate;
+    if (!withTimestamp)
+        return printable;
+    return PrintableText(Regional::LongTime(QTime::currentTime()) + u' ' + Regional::ShortDate(QDate::currentDate()) +
+                         u' ') +
+           printable;
 }
 
 } // namespace
 
-// Every reply line goes to the parser, the chart, the command memo and the debug console, in that order.
+// Every reply line goes to the parser, the chart, the command memo and the debug console, in that order. A batch
+// spends at most ReceiveBudgetMs on its lines; what is left waits in the splitter for the next one.
 void TForm1::ProcEmpfangen(const QString &buffer, LineSource source)
 {
     DataDebugPage *page = TabItem8;
@@ -60,39 +42,76 @@ void TForm1::ProcEmpfangen(const QString &buffer, LineSource source)
         if (Form19->CheckBox13->isChecked() && !Form19->CheckBox15->isChecked())
             Form19->Memo2->clear();
     }
-    const QStringList lines = Splitters[size_t(source)].Split(buffer);
-    for (const QString &line : lines)
+    LineSplitter &splitter = Splitters[size_t(source)];
+    splitter.Append(buffer);
+    CountDroppedText(splitter.TakeDropped());
+
+    QElapsedTimer spent;
+    spent.start();
+    bool delivered = false;
+    QString line;
+    while (splitter.NextLine(line)) {
         DeliverLine(line);
-    KeepLastLines(page->Memo2, MemoMaxLines);
-    KeepLastLines(Form19->Memo2, MemoMaxLines);
-    if (lines.isEmpty())
-        return;
-    if (!page->CheckBox5->isChecked() && !page->CheckBox4->isChecked())
-        EndBatch(page->Memo2, page->CheckBox6->isChecked());
-    if (!Form19->CheckBox15->isChecked() && !Form19->CheckBox13->isChecked()) {
-        const bool separated = EndBatch(Form19->Memo2, Form19->CheckBox14->isChecked());
-        if (separated && Form19->DebugRecordEnabled == 1)
-            Form19->ProcDatensatzAnlegen(SeparationLine);
+        delivered = true;
+        if (spent.elapsed() >= ReceiveBudgetMs)
+            break;
     }
+    const bool pageEnd = delivered && !page->CheckBox5->isChecked() && !page->CheckBox4->isChecked();
+    PageMemoLines.AppendTo(page->Memo2, pageEnd, pageEnd && page->CheckBox6->isChecked());
+    const bool consoleEnd = delivered && !Form19->CheckBox15->isChecked() && !Form19->CheckBox13->isChecked();
+    const bool consoleSeparated = consoleEnd && Form19->CheckBox14->isChecked();
+    ConsoleMemoLines.AppendTo(Form19->Memo2, consoleEnd, consoleSeparated);
+    if (consoleSeparated && Form19->DebugRecordEnabled == 1)
+        Form19->ProcDatensatzAnlegen(SeparationLine);
+    if (!delivered)
+        return;
+    // The receive indicators light for a batch as for each of its lines.
+    if (!page->CheckBox5->isChecked())
+        SetTag(page->Circle16, IndicatorTicks);
+    SetTag(Form19->Circle16, IndicatorTicks);
 }
 
 void TForm1::DeliverLine(const QString &line)
 {
     BefehlAuswerten(line);
-    Form16->Chartdarstellung(PrintableText(line));
+    const QString printable = PrintableText(line);
+    Form16->Chartdarstellung(printable);
 
     DataDebugPage *page = TabItem8;
     if (!page->CheckBox5->isChecked()) {
         if (page->CheckBox3->isChecked() && !LastSentCommand.isEmpty())
-            page->Memo2->appendPlainText(">>> " + LastSentCommand);
+            PageMemoLines.Add(">>> " + LastSentCommand);
         LastSentCommand.clear();
-        page->Memo2->appendPlainText(MemoText(line, page->CheckBox2->isChecked()));
-        SetTag(page->Circle16, IndicatorTicks);
+        PageMemoLines.Add(MemoText(printable, page->CheckBox2->isChecked()));
     }
 
     if (!Form19->CheckBox15->isChecked())
-        Form19->Memo2->appendPlainText(MemoText(line, Form19->CheckBox11->isChecked()));
-    SetTag(Form19->Circle16, IndicatorTicks);
+        ConsoleMemoLines.Add(MemoText(printable, Form19->CheckBox11->isChecked()));
     if (Form19->DebugRecordEnabled == 1)
         Form19->ProcDatensatzAnlegen(line);
+}
+
+void TForm1::CountDroppedText(qsizetype characters)
+{
+    if (characters <= 0)
+        return;
+    ReceiveDroppedChars += characters;
+    DroppedNotReported += characters;
+    LastDropMs = Clock::Current().NowMs();
+}
+
+// One note per flood, once everything that was kept has been delivered.
+void TForm1::ReportDroppedText()
+{
+    if (DroppedNotReported == 0 || Clock::Current().NowMs() - LastDropMs < DropReportCalmMs)
+        return;
+    for (const LineSplitter &splitter : Splitters) {
+        if (splitter.HasLineEnd())
+            return;
+    }
+    DataDebugPage *page = TabItem8;
+    if (!page->CheckBox5->isChecked())
+        page->Memo2->appendPlainText(
+            QStringLiteral("RECEIVE OVERFLOW: %1 RECEIVED CHARACTERS DROPPED").arg(DroppedNotReported));
+    DroppedNotReported = 0;
 }

@@ -7,31 +7,128 @@ const QString BootLoaderMarker = QStringLiteral("\\AcroSBL");
 
 } // namespace
 
-QStringList LineSplitter::Split(const QString &chunk)
+const QString LineSplitter::CutMark = QStringLiteral(" [CUT]");
+
+void LineSplitter::Append(QStringView chunk)
 {
-    const QString text = Held + chunk;
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype cr = text.indexOf(u'\r'); cr >= 0; cr = text.indexOf(u'\r', start)) {
-        QString line = text.mid(start, cr - start);
-        start = cr + 1;
-        if (start < text.size() && text[start] == u'\n')
-            ++start;
-        line.remove(u'\n');
-        if (!line.isEmpty() && !line.contains(BootLoaderMarker))
-            lines.append(line);
+    if (Taken > 0) {
+        // Cheap: the front of a string is dropped by moving its start.
+        Text.remove(0, Taken);
+        LastLineEnd -= Taken;
+        Taken = 0;
     }
-    Held = text.mid(start);
-    return lines;
+    qsizetype lineLength = Text.size() - LastLineEnd; // of the unfinished line so far
+    if (lineLength > 0 && Text[LastLineEnd] == u'\n')
+        --lineLength;
+    qsizetype copied = 0;                             // characters of chunk already in Text
+    qsizetype lastLineEnd = -1;                       // in chunk, just behind its last CR after copied
+    qsizetype pos = 0;
+    while (pos < chunk.size()) {
+        const qsizetype cr = chunk.indexOf(u'\r', pos);
+        if (SkippingCutLine) {
+            // The CR that ends the cut line stays: it ends an empty line behind the cut one.
+            pos = copied = cr < 0 ? chunk.size() : cr;
+            SkippingCutLine = cr < 0;
+            continue;
+        }
+        if (lineLength == 0 && chunk[pos] == u'\n') {
+            // The LF of the previous line end is no character of this line.
+            ++pos;
+            continue;
+        }
+        const qsizetype end = cr < 0 ? chunk.size() : cr;
+        if (lineLength + end - pos > MaxLineLength) {
+            const qsizetype cut = pos + MaxLineLength - lineLength;
+            Text += chunk.sliced(copied, cut - copied);
+            Text += CutMark;
+            Text += u'\r';
+            LastLineEnd = Text.size();
+            SkippingCutLine = true;
+            pos = copied = cut;
+            lineLength = 0;
+            continue;
+        }
+        if (cr < 0)
+            break;
+        // An LF right after the CR belongs to that line end.
+        pos = lastLineEnd = cr + 1 < chunk.size() && chunk[cr + 1] == u'\n' ? cr + 2 : cr + 1;
+        lineLength = 0;
+    }
+    const qsizetype chunkStart = Text.size() - copied; // where chunk[0] would stand in Text
+    Text += chunk.sliced(copied);
+    if (lastLineEnd > copied)
+        LastLineEnd = chunkStart + lastLineEnd;
+    if (Text.size() > MaxWaiting)
+        DropOldest();
 }
 
-QString PrintableText(const QString &line)
+void LineSplitter::DropOldest()
 {
-    QString printable;
-    printable.reserve(line.size());
+    // Down to three quarters, so that a peer that keeps sending does not cost a drop per chunk.
+    const qsizetype removed = DropOldestLines(Text, MaxWaiting / 4 * 3);
+    LastLineEnd = qMax<qsizetype>(0, LastLineEnd - removed);
+    Dropped += removed;
+}
+
+bool LineSplitter::NextLine(QString &line)
+{
+    while (Taken < LastLineEnd) {
+        // An LF right after a CR that came in an earlier chunk.
+        if (Text[Taken] == u'\n') {
+            ++Taken;
+            continue;
+        }
+        const qsizetype cr = Text.indexOf(u'\r', Taken);
+        const QStringView text = QStringView(Text).sliced(Taken, cr - Taken);
+        Taken = cr + 1;
+        if (text.isEmpty() || text.contains(BootLoaderMarker))
+            continue;
+        line = text.toString();
+        if (text.contains(u'\n')) {
+            line.remove(u'\n');
+            if (line.isEmpty())
+                continue;
+        }
+        return true;
+    }
+    return false;
+}
+
+void LineSplitter::Clear()
+{
+    Text.clear();
+    Taken = LastLineEnd = 0;
+    SkippingCutLine = false;
+}
+
+QString LineSplitter::Pending() const
+{
+    QStringView pending = QStringView(Text).sliced(qMax(Taken, LastLineEnd));
+    if (pending.startsWith(u'\n'))
+        pending = pending.sliced(1);
+    return pending.toString();
+}
+
+qsizetype DropOldestLines(QString &text, qsizetype keep)
+{
+    const qsizetype excess = text.size() - keep;
+    if (excess <= 0)
+        return 0;
+    // Whole lines go: up to the first line end at or after the excess.
+    const qsizetype cr = text.indexOf(u'\r', excess - 1);
+    const qsizetype drop = cr < 0 ? excess : cr + 1;
+    text.remove(0, drop);
+    return drop;
+}
+
+QString PrintableText(QStringView line)
+{
+    QString printable(line.size(), Qt::Uninitialized);
+    QChar *out = printable.data();
     for (const QChar c : line) {
         if (c.unicode() >= 32 && c.unicode() <= 126)
-            printable.append(c);
+            *out++ = c;
     }
+    printable.truncate(out - printable.constData());
     return printable;
 }

@@ -10,12 +10,15 @@
 
 namespace {
 
-// Text is taken from the TCP connection only when nothing new came within this wait.
-constexpr int QuietWaitMs = 20;
-// Quiet polls after which an unfinished TCP line counts as stale.
+// Text still arriving within this time waits for the next tick, once, so that a reply in several pieces is
+// usually delivered in one batch.
+constexpr qint64 QuietWaitMs = 20;
+// Polls with an unfinished TCP line after which the rest of it counts as lost.
 constexpr int StalePolls = 5;
-// A UDP reply is handed on once no datagram came for this long.
+// A UDP reply is handed on once no datagram came for this long, or at the latest one tick later.
 constexpr qint64 UdpQuietMs = 100;
+// Received UDP text not yet handed on; more drops the oldest lines.
+constexpr qsizetype UdpWaitingLimit = LineSplitter::MaxWaiting;
 
 } // namespace
 
@@ -25,8 +28,8 @@ void TForm1::TcpPoll()
         return;
     if (ModbusMode == 1)
         ModbusTcpScan();
-    if (IdTCPClient1->waitForReadyRead(QuietWaitMs))
-        return;
+    // The client holds at most TcpReadLimit bytes (set when it is made), so a tick takes a bounded amount.
+    const QByteArray received = IdTCPClient1->readAll();
     if (!IdTCPClient1->Connected()) {
         // A close by the controller was reported by the status event; anything else is a broken link.
         if (IdTCPClient1->error() != QAbstractSocket::RemoteHostClosedError)
@@ -34,16 +37,28 @@ void TForm1::TcpPoll()
         TcpDisconnect();
         return;
     }
-    ReceiveBuffer += QString::fromLatin1(IdTCPClient1->readAll());
-    if (ReceiveBuffer.isEmpty() || ReceiveBuffer.endsWith(u'\n')) {
+    ReceiveBuffer += QString::fromLatin1(received);
+    if (Clock::Current().NowMs() - LastTcpTick < QuietWaitMs && !TcpHeldBack) {
+        TcpHeldBack = true;
+        return;
+    }
+    TcpHeldBack = false;
+    // Complete lines go on at every tick, whatever keeps arriving; the unfinished rest waits for its line end.
+    const qsizetype complete = ReceiveBuffer.lastIndexOf(u'\n') + 1;
+    QString text = ReceiveBuffer.first(complete);
+    ReceiveBuffer.remove(0, complete);
+    if (ReceiveBuffer.size() > LineSplitter::MaxLineLength) {
+        // Too long for a line: the splitter cuts it.
+        text += std::exchange(ReceiveBuffer, {});
+    } else if (ReceiveBuffer.isEmpty()) {
         ReceiveChunkCount = 0;
     } else if (++ReceiveChunkCount > StalePolls) {
-        // The rest of that line is not coming: keep the complete lines, drop the whole unfinished one.
-        ReceiveBuffer.truncate(ReceiveBuffer.lastIndexOf(u'\n') + 1);
+        // The rest of that line is not coming: it is dropped whole.
+        ReceiveBuffer.clear();
         ReceiveChunkCount = 0;
     }
-    if (ReceiveBuffer.endsWith(u'\n'))
-        ProcEmpfangen(std::exchange(ReceiveBuffer, {}), LineSource::Tcp);
+    if (!text.isEmpty() || Splitters[size_t(LineSource::Tcp)].HasLineEnd())
+        ProcEmpfangen(text, LineSource::Tcp);
 }
 
 void TForm1::IdUDPServer1UDPRead(const QByteArray &datagram, const QHostAddress &sender)
@@ -54,16 +69,24 @@ void TForm1::IdUDPServer1UDPRead(const QByteArray &datagram, const QHostAddress 
         return;
     }
     LastUdpTick = Clock::Current().NowMs();
-    if (FwUploadState != 0)
+    if (FwUploadState != 0) {
         BootloaderReceive(datagram);
-    else if (UdpInUse())
+    } else if (UdpInUse()) {
         UdpReceiveBuffer += QString::fromLatin1(datagram);
+        if (UdpReceiveBuffer.size() > UdpWaitingLimit)
+            CountDroppedText(DropOldestLines(UdpReceiveBuffer, UdpWaitingLimit / 4 * 3));
+    }
 }
 
 void TForm1::UdpHandOver()
 {
-    if (!UdpInUse() || Clock::Current().NowMs() - LastUdpTick <= UdpQuietMs)
+    if (!UdpInUse())
         return;
+    if (Clock::Current().NowMs() - LastUdpTick <= UdpQuietMs && !UdpHeldBack) {
+        UdpHeldBack = true;
+        return;
+    }
+    UdpHeldBack = false;
     ProcEmpfangen(std::exchange(UdpReceiveBuffer, {}), LineSource::Udp);
 }
 
@@ -73,7 +96,17 @@ void TForm1::ClearReceived(LineSource source)
     if (source == LineSource::Tcp) {
         ReceiveBuffer.clear();
         ReceiveChunkCount = 0;
+        TcpHeldBack = false;
     } else if (source == LineSource::Udp) {
         UdpReceiveBuffer.clear();
+        UdpHeldBack = false;
     }
+}
+
+qsizetype TForm1::ReceivedWaiting() const
+{
+    qsizetype waiting = ReceiveBuffer.size() + UdpReceiveBuffer.size();
+    for (const LineSplitter &splitter : Splitters)
+        waiting += splitter.Held();
+    return waiting;
 }

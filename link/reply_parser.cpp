@@ -1,13 +1,15 @@
 #include "link/reply_parser.h"
 
 #include "link/relay_server_window.h"
+#include "link/reply_line.h"
 #include "link/reply_rows.h"
 #include "workbench/main_window.h"
 #include "workbench/windows.h"
 
-void EvaluateReplyRows(const QString &line, std::initializer_list<ReplyRows> areas)
+void EvaluateReplyRows(const QString &text, std::initializer_list<ReplyRows> areas)
 {
     try {
+        const ReplyLine line(text);
         for (const ReplyRows rows : areas)
             rows(line);
     } catch (...) {

@@ -9,6 +9,7 @@
 #include "link/firmware_version.h"
 #include "link/interface_page.h"
 #include "link/number_text.h"
+#include "link/reply_line.h"
 #include "link/reply_rows.h"
 #include "link/reply_rules.h"
 #include "link/text_styling.h"
@@ -24,7 +25,7 @@
 namespace {
 
 // The factory sequence waits for the keyword of its last command's reply.
-void FactoryKeyRow(const QString &line)
+void FactoryKeyRow(const ReplyLine &line)
 {
     static const std::pair<const char16_t *, const char16_t *> keys[] = {
         {u"_FACID|", u"FACID"}, {u"_FACSERIAL|", u"FACSERIAL"}, {u"_FACDOM|", u"FACDOM"},
@@ -45,7 +46,7 @@ void ShowLastResponse()
     Form1->Text77->setText(Form1->ControllerTime + " - " + Form1->ControllerDate);
 }
 
-void ClockRows(const QString &line)
+void ClockRows(const ReplyLine &line)
 {
     if (line.contains(u"_TIME|") || line.contains(u"_EVT|")) {
         Form1->ControllerTime = ReplyValue(line, 8);
@@ -57,7 +58,7 @@ void ClockRows(const QString &line)
     }
 }
 
-void ControllerNumberRow(const QString &line)
+void ControllerNumberRow(const ReplyLine &line)
 {
     if (!line.contains(u"_CONTNO|"))
         return;
@@ -68,7 +69,7 @@ void ControllerNumberRow(const QString &line)
     Form1->VergleicheRestoreInformation();
 }
 
-void HardwareRow(const QString &line)
+void HardwareRow(const ReplyLine &line)
 {
     if (!line.contains(u"_HW|"))
         return;
@@ -104,7 +105,7 @@ void EnableByFirmware(const FirmwareVersion &controller)
     Form1->RESTORE->GroupBox23->setEnabled(controller >= FirmwareVersion{118, 38});
 }
 
-void FirmwareRow(const QString &line)
+void FirmwareRow(const ReplyLine &line)
 {
     if (!line.contains(u"_FW|"))
         return;
@@ -118,14 +119,14 @@ void FirmwareRow(const QString &line)
     EnableByFirmware(controller);
 }
 
-void McuTextRow(const QString &line)
+void McuTextRow(const ReplyLine &line)
 {
     if (line.contains(u"_MCU|"))
         Form1->TabItem11->Text344->setText(ReplyValue(line, 2));
 }
 
 // The last series digit found wins; another digit leaves the series as it was.
-void McuSeriesRow(const QString &line)
+void McuSeriesRow(const ReplyLine &line)
 {
     // Every line passes here: the keywords are only built for a line that can hold one.
     if (!line.contains(u"_MCU|"))
@@ -136,7 +137,7 @@ void McuSeriesRow(const QString &line)
     }
 }
 
-void SerialNumberRow(const QString &line)
+void SerialNumberRow(const ReplyLine &line)
 {
     if (!line.contains(u"_SERNO|"))
         return;
@@ -149,7 +150,7 @@ void SerialNumberRow(const QString &line)
     Form1->InfoLoaded = 1;
 }
 
-void ArticleNumberRow(const QString &line)
+void ArticleNumberRow(const ReplyLine &line)
 {
     if (!line.contains(u"_ARTNO|"))
         return;
@@ -159,7 +160,7 @@ void ArticleNumberRow(const QString &line)
     Form1->TabItem18->Edit23->setText(article);
 }
 
-void DescriptionRows(const QString &line)
+void DescriptionRows(const ReplyLine &line)
 {
     if (line.contains(u"_DESCRIPTION|")) {
         const QString description = ReplyValue(line, 20);
@@ -174,7 +175,7 @@ void DescriptionRows(const QString &line)
     }
 }
 
-void LocationRows(const QString &line)
+void LocationRows(const ReplyLine &line)
 {
     SystemPage *system = Form1->TabItem25;
     ProjectInformationPage *mirrors = Form1->RESTOREINFORMATION;
@@ -192,7 +193,7 @@ void LocationRows(const QString &line)
 
 } // namespace
 
-void ControllerIdentityRows(const QString &line)
+void ControllerIdentityRows(const ReplyLine &line)
 {
     FactoryKeyRow(line);
     if (line.contains(u"_NEW|"))

@@ -6,6 +6,7 @@
 #include "link/control_state.h"
 #include "link/number_text.h"
 #include "link/regional.h"
+#include "link/reply_line.h"
 #include "link/reply_rows.h"
 #include "link/reply_rules.h"
 #include "link/routines.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-void SystemAlarmRow(const QString &line)
+void SystemAlarmRow(const ReplyLine &line)
 {
     if (!line.contains(u"_SYSALARM|"))
         return;
@@ -29,7 +30,7 @@ void SystemAlarmRow(const QString &line)
 }
 
 // A status that is no number changes nothing, as for the inputs and outputs.
-void AlarmStatusRow(const QString &line)
+void AlarmStatusRow(const ReplyLine &line)
 {
     if (!line.contains(u"_ALARM|"))
         return;
@@ -44,7 +45,7 @@ void AlarmStatusRow(const QString &line)
         box->setChecked(status & (1 << bit++));
 }
 
-void AlarmLimitRows(const QString &line)
+void AlarmLimitRows(const ReplyLine &line)
 {
     SystemPage *system = Form1->TabItem25;
     const std::pair<const char16_t *, QComboBox *> rows[] = {{u"_TEMPMIN|", system->ComboEdit28},
@@ -60,7 +61,7 @@ void AlarmLimitRows(const QString &line)
 }
 
 // LED k shows bit k - 1 of the mask; a mask that is no number changes no LED.
-void PaintLeds(const QString &line, const char16_t *keyword, std::initializer_list<Circle *> leds)
+void PaintLeds(const ReplyLine &line, const char16_t *keyword, std::initializer_list<Circle *> leds)
 {
     if (!line.contains(keyword))
         return;
@@ -72,7 +73,7 @@ void PaintLeds(const QString &line, const char16_t *keyword, std::initializer_li
         led->SetFill(mask & (1 << bit++) ? Colours::Active : Colours::Inactive);
 }
 
-void AnalogOutputRow(const QString &line)
+void AnalogOutputRow(const ReplyLine &line)
 {
     if (!line.contains(u"_SYS3|"))
         return;
@@ -85,7 +86,7 @@ void AnalogOutputRow(const QString &line)
 
 } // namespace
 
-void ControllerAlarmAndIoRows(const QString &line)
+void ControllerAlarmAndIoRows(const ReplyLine &line)
 {
     SystemAlarmRow(line);
     AlarmStatusRow(line);
@@ -98,13 +99,13 @@ void ControllerAlarmAndIoRows(const QString &line)
     AnalogOutputRow(line);
 }
 
-void InputToOutputModeRow(const QString &line)
+void InputToOutputModeRow(const ReplyLine &line)
 {
     if (line.contains(u"_DIO|"))
         Form1->TabItem12->ComboEdit16->setCurrentText(ReplyValue(line, 1));
 }
 
-void AnalogInputRow(const QString &line)
+void AnalogInputRow(const ReplyLine &line)
 {
     const qsizetype at = line.indexOf(u"_SEN");
     if (at < 0)
@@ -116,7 +117,7 @@ void AnalogInputRow(const QString &line)
 }
 
 // The run state is the character right after the keyword, not after the line's first "|".
-void BusRunRow(const QString &line)
+void BusRunRow(const ReplyLine &line)
 {
     const qsizetype at = line.indexOf(u"_RUN|");
     if (at < 0)

@@ -3,6 +3,7 @@
 #include "link/control_state.h"
 #include "link/number_text.h"
 #include "link/owd_list_lines.h"
+#include "link/reply_line.h"
 #include "link/reply_rows.h"
 #include "link/routines.h"
 #include "link/shapes.h"
@@ -20,7 +21,7 @@ void ShowListChanged()
 
 // A name set by hand shows in the row of the device the acknowledgement names, whichever row is selected: its
 // first four fields stay, the name follows them.
-void RenameListRow(const QString &line)
+void RenameListRow(const ReplyLine &line)
 {
     const int device = NumberOr(TextBetween(line, QStringLiteral("NAME|OWD_"), QStringLiteral("|")), 0);
     if (device < 1 || device > 30)
@@ -41,7 +42,7 @@ void RenameListRow(const QString &line)
 } // namespace
 
 // During the device-list restore the acknowledgements only tell the sequence how far the controller got.
-void DeviceAcknowledgementRows(const QString &line)
+void DeviceAcknowledgementRows(const ReplyLine &line)
 {
     const bool idSet = line.contains(u"_SETOWDID");
     if (idSet) {

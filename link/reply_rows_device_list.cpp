@@ -8,6 +8,7 @@
 #include "link/control_state.h"
 #include "link/owd_list_lines.h"
 #include "link/regional.h"
+#include "link/reply_line.h"
 #include "link/reply_rows.h"
 #include "link/reply_rules.h"
 #include "link/shapes.h"
@@ -22,10 +23,18 @@
 
 namespace {
 
+// A list that the controller fills keeps at most this many rows, oldest removed first: a controller that keeps
+// reporting errors, or a peer that floods the link, must not grow it without end. The device lists hold 30.
+constexpr int ListMaxRows = 500;
+
 QListWidgetItem *AppendRow(QListWidget *list, const QString &text, quint32 colour)
 {
-    auto *item = new QListWidgetItem(text, list);
+    if (list->count() >= ListMaxRows)
+        delete list->takeItem(0);
+    // Styled before it joins the list, so that the list hears of it once.
+    auto *item = new QListWidgetItem(text);
     SetTextFont(item, QStringLiteral("Arial"), 12, colour, QStringLiteral("None"));
+    list->addItem(item);
     return item;
 }
 
@@ -38,7 +47,7 @@ QString Now(const QString &separator)
 
 } // namespace
 
-void DeviceCountRow(const QString &line)
+void DeviceCountRow(const ReplyLine &line)
 {
     if (line.contains(u"_COUNT|"))
         Form1->TabItem4->Text63->setText(ReplyValue(line, 1));
@@ -46,7 +55,7 @@ void DeviceCountRow(const QString &line)
 
 // While a move or an article change waits for its reload, or the restore has passed its early steps, the
 // controller's list is stale and its rows are ignored.
-void DeviceListRow(const QString &line)
+void DeviceListRow(const ReplyLine &line)
 {
     if (!line.contains(u"LST|") || line.contains(u"DLST|") || line.contains(u"FLST|"))
         return;
@@ -66,7 +75,7 @@ void DeviceListRow(const QString &line)
     AppendRow(mirror, row, Colours::Black);
 }
 
-void ErrorListRow(const QString &line)
+void ErrorListRow(const ReplyLine &line)
 {
     if (!line.contains(u"LSTE1|"))
         return;
@@ -82,7 +91,7 @@ void ErrorListRow(const QString &line)
     AppendRow(statistic->ListBox9, OwdErrorLine(line), Colours::Black);
 }
 
-void ControllerErrorRow(const QString &line)
+void ControllerErrorRow(const ReplyLine &line)
 {
     if (!line.contains(u"_ERR"))
         return;
@@ -106,7 +115,7 @@ void ControllerErrorRow(const QString &line)
 }
 
 // Acknowledgements of list changes: a delete answered only reloads the list when this program asked for it.
-void DeviceDeleteAndSaveRows(const QString &line)
+void DeviceDeleteAndSaveRows(const ReplyLine &line)
 {
     OwdDevicesPage *devices = Form1->TabItem4;
     if ((line.contains(u"_DELNO") || line.contains(u"_DELALL")) &&

@@ -1,6 +1,7 @@
 #include <QLabel>
 
 #include "link/number_text.h"
+#include "link/reply_line.h"
 #include "link/reply_rows.h"
 #include "link/reply_rules.h"
 #include "workbench/device_panel.h"
@@ -13,7 +14,7 @@ namespace {
 
 // Lines that carry "_OWD" without being values of a device: device and error lists, debug output and
 // sensor-finder replies.
-bool IsValueLine(const QString &line)
+bool IsValueLine(const ReplyLine &line)
 {
     if (!line.contains(u"_OWD"))
         return false;
@@ -25,7 +26,7 @@ bool IsValueLine(const QString &line)
 }
 
 // "_OWD12|" is device 12, "_OWD3_1|" device 3.
-int DeviceOf(const QString &line)
+int DeviceOf(const ReplyLine &line)
 {
     const QString digits = line.mid(line.indexOf(u"_OWD") + 4, 2);
     const int device = NumberOr(digits, 0);
@@ -34,7 +35,7 @@ int DeviceOf(const QString &line)
 
 } // namespace
 
-void DeviceValueRow(const QString &line)
+void DeviceValueRow(const ReplyLine &line)
 {
     if (!IsValueLine(line))
         return;
@@ -49,17 +50,19 @@ void DeviceValueRow(const QString &line)
     QLabel *const values[] = {panel->Text111, panel->Text112, panel->Text113, panel->Text114,
                               panel->Text115, panel->Text116, panel->Text117, panel->Text118};
     std::array<QString, 9> &owdValues = Form1->OwdValues;
-    const QString prefix = QStringLiteral("_OWD%1").arg(device);
+    const QString prefix = QStringLiteral("_OWD") + QString::number(device);
 
     if (line.contains(prefix + u'|')) {
         owdValues[0] = ReplyValue(line, 10);
         labels[0]->setEnabled(true);
         values[0]->setEnabled(true);
     }
-    for (int channel = 1; channel <= 8; ++channel) {
-        if (!line.contains(QStringLiteral("%1_%2|").arg(prefix).arg(channel)))
+    // Channel k comes as the prefix followed by "_k|".
+    const bool channels = line.contains(prefix + u'_');
+    for (int channel = 1; channels && channel <= 8; ++channel) {
+        const QString key = u'_' + QString::number(channel) + u'|';
+        if (!line.contains(prefix + key))
             continue;
-        const QString key = QStringLiteral("_%1|").arg(channel);
         owdValues[channel] = line.mid(line.indexOf(key) + key.size(), 10);
         labels[channel - 1]->setEnabled(true);
         values[channel - 1]->setEnabled(true);

@@ -4,6 +4,7 @@
 
 #include "link/colours.h"
 #include "link/control_state.h"
+#include "link/reply_line.h"
 #include "link/reply_rows.h"
 #include "link/reply_rules.h"
 #include "link/routines.h"
@@ -18,7 +19,7 @@ namespace {
 
 // The finder settings reply is a header followed by exactly eight lines "k|value"; the count starts at the
 // header, so any other line in between shifts the settings.
-void FinderSettingsRows(const QString &line)
+void FinderSettingsRows(const ReplyLine &line)
 {
     int &expected = Form1->FindSetLine;
     if (line.contains(u"_OWD100|FINDSET"))
@@ -36,7 +37,7 @@ void FinderSettingsRows(const QString &line)
         expected = -1;
 }
 
-void FinderIndicatorRow(const QString &line, const QString &device)
+void FinderIndicatorRow(const ReplyLine &line, const QString &device)
 {
     Circle *indicator = Form1->TabItem4->TabItem21->Circle19;
     if (line.contains(QStringLiteral("_FINDOWD|%1|0").arg(device)))
@@ -46,7 +47,7 @@ void FinderIndicatorRow(const QString &line, const QString &device)
 }
 
 // The finder's status of the selected device; a device without a finder answers with "_INF" or debug output.
-void FinderStatusRow(const QString &line, const QString &device)
+void FinderStatusRow(const ReplyLine &line, const QString &device)
 {
     if (!line.contains(QStringLiteral("_OWD%1|FINDOWD|").arg(device)))
         return;
@@ -71,7 +72,7 @@ void FinderStatusRow(const QString &line, const QString &device)
         Form1->SensorFinderActive = 0;
 }
 
-void SensorDataRow(const QString &line)
+void SensorDataRow(const ReplyLine &line)
 {
     if (!line.contains(u"DLST|"))
         return;
@@ -90,7 +91,7 @@ void SensorDataRow(const QString &line)
 
 } // namespace
 
-void SensorFinderRows(const QString &line)
+void SensorFinderRows(const ReplyLine &line)
 {
     FinderSettingsRows(line);
     // Every line passes here: the selected device's keywords are only built for a finder reply.

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "link/control_state.h"
+#include "link/reply_line.h"
 #include "link/reply_rows.h"
 #include "link/reply_rules.h"
 #include "link/shapes.h"
@@ -29,7 +30,7 @@ struct SettingRow
     bool isSwitch;
 };
 
-bool Fires(const QString &line, const SettingRow &row)
+bool Fires(const ReplyLine &line, const SettingRow &row)
 {
     return line.contains(row.keyword) || (row.otherKeyword && line.contains(row.otherKeyword));
 }
@@ -45,7 +46,7 @@ void OfferBusPosition(const QString &autoVaskor3)
 
 } // namespace
 
-void SettingsEditorRows(const QString &line)
+void SettingsEditorRows(const ReplyLine &line)
 {
     SettingsMainPage *page = Form1->TabItem13;
     ProjectExpertRestorePage *mirrors = Form1->RESTORE;
@@ -81,7 +82,7 @@ void SettingsEditorRows(const QString &line)
 }
 
 // KAL ALARM comes as device|output|data and is shown as device,output,data.
-void KalAlarmRow(const QString &line)
+void KalAlarmRow(const ReplyLine &line)
 {
     if (!line.contains(u"_KALALARM|"))
         return;
@@ -91,7 +92,7 @@ void KalAlarmRow(const QString &line)
     Form1->SettingsCompareDelay = CompareDelayTicks;
 }
 
-void SettingsSavedRow(const QString &line)
+void SettingsSavedRow(const ReplyLine &line)
 {
     if (!line.contains(u"_SAVE|1"))
         return;

@@ -93,7 +93,8 @@ int WriteEditor(TForm1 &form, int state)
     return state + 1;
 }
 
-// The bus runs again and the page offers loading and saving again; the marker asks for SAVE PERMANENT.
+// The bus runs again and the page offers loading and saving again. After an ordinary run the marker asks for SAVE
+// PERMANENT; a restore run has just saved, and the controller's answer to that save decides the marker.
 void RestartBusAndPage(TForm1 &form, bool restoring)
 {
     if (restoring)
@@ -104,7 +105,8 @@ void RestartBusAndPage(TForm1 &form, bool restoring)
     for (QWidget *button : std::initializer_list<QWidget *>{page->Button17, page->Button19, form.TabItem15->Button16})
         button->setVisible(true);
     SetOpacity(page->ProgressBar1, 0);
-    SetOpacity(page->Rectangle40, 1);
+    if (!restoring)
+        SetOpacity(page->Rectangle40, 1);
 }
 
 // The bars follow the state on every tick, idle or not; a state beyond a bar's range fills it or empties it.
@@ -141,8 +143,11 @@ void TForm1::SettingsWriteStep()
         }
         SettingsWriteState = 36;
     } else if (state == 37) {
-        if (restoring)
+        if (restoring) {
+            // Written but not yet saved: the save's acknowledgement hides the marker again.
+            SetOpacity(TabItem13->Rectangle40, 1);
             Button19Click();
+        }
         SettingsWriteState = 38;
     } else if (state == 41) {
         RestartBusAndPage(*this, restoring);

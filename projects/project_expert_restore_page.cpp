@@ -19,6 +19,8 @@ ProjectExpertRestorePage::ProjectExpertRestorePage(QWidget *parent)
     GroupBox23 = Named(AddGroup("OWD (1-WIRE-DEVICES)", 1, 1), "GroupBox23");
     BuildSettingsGroup();
     BuildDeviceGroup();
+    Button64 = Named(new QPushButton("LOAD ALL CONTROLLER SETTINGS", this), "Button64");
+    Grid->addWidget(Button64, 2, 0, 1, 2);
 }
 
 void ProjectExpertRestorePage::BuildSettingsGroup()
@@ -73,4 +75,6 @@ void ProjectExpertRestorePage::BuildDeviceGroup()
     Text153 = Named(new QLabel(" FILE:", GroupBox23), "Text153");
     devices->addWidget(Text153, 0, 1);
     devices->addWidget(ListBox6, 1, 1);
+    Button63 = Named(new QPushButton("RESTORE ALL OWD TO CONTR.", GroupBox23), "Button63");
+    devices->addWidget(Button63, 2, 0, 1, 2);
 }

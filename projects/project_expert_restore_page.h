@@ -57,6 +57,9 @@ public:
     QListWidget *ListBox5;
     QLabel *Text153;       // header of the project's device list: " FILE:", then "FILE: " and the file's name
     QListWidget *ListBox6; // the project's device list; a click selects the device for the device panel
+    QPushButton *Button63; // "RESTORE ALL OWD TO CONTR."
+
+    QPushButton *Button64; // "LOAD ALL CONTROLLER SETTINGS"
 
 private:
     void BuildSettingsGroup();

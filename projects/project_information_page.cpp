@@ -17,6 +17,12 @@ QLabel *AddMirror(QFormLayout *form, const char *caption, const char *name, cons
     return text;
 }
 
+// The controller's sub-net is fixed, in the project as on the workbench.
+void AddSubnetRow(QFormLayout *form)
+{
+    form->addRow("SUB-NET:", new QLabel("255.255.255.0", form->parentWidget()));
+}
+
 } // namespace
 
 ProjectInformationPage::ProjectInformationPage(QWidget *parent)
@@ -28,10 +34,15 @@ ProjectInformationPage::ProjectInformationPage(QWidget *parent)
     ControllerInformationGroup = AddGroup("CONTROLLER INFORMATION", 1, 1);
 
     auto *communication = new QFormLayout(ControllerCommunicationGroup);
+    communication->addRow(new QLabel("VELANTOR:", ControllerCommunicationGroup));
     Text240 = AddMirror(communication, "TYPE:", "Text240", "---");
     Text238 = AddMirror(communication, "IP-ADRESS:", "Text238", "---");
     Text237 = AddMirror(communication, "PORT:", "Text237", "---");
+    AddSubnetRow(communication);
     Text242 = AddMirror(communication, "PROTOKOLL:", "Text242", "---");
+    Button85 =
+        Named(new QPushButton("SET FILE-PARAMETER TO VELANTOR-PARAMETER", ControllerCommunicationGroup), "Button85");
+    communication->addRow(Button85);
     BuildFileGroups();
     BuildControllerInformationGroup();
 }
@@ -46,6 +57,7 @@ void ProjectInformationPage::BuildFileGroups()
     Text241 = value(communication, "TYPE:", "Text241");
     Text239 = value(communication, "IP-ADRESS:", "Text239");
     Text236 = value(communication, "PORT:", "Text236");
+    AddSubnetRow(communication);
     Text243 = value(communication, "PROTOKOLL:", "Text243");
 
     QGroupBox *group = FileInformationGroup;

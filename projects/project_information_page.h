@@ -31,11 +31,12 @@ public:
     QLabel *Text328; // height
     QLabel *Text350; // identification text (long text)
     QLabel *Text352; // identification number (short text)
-    // The live communication values, mirrored from the interface page.
-    QLabel *Text240; // interface
-    QLabel *Text238; // IP address
-    QLabel *Text237; // port
-    QLabel *Text242; // protocol
+    // VELANTOR: column, the live communication values mirrored from the interface page.
+    QLabel *Text240;       // interface
+    QLabel *Text238;       // IP address
+    QLabel *Text237;       // port
+    QLabel *Text242;       // protocol
+    QPushButton *Button85; // "SET FILE-PARAMETER TO VELANTOR-PARAMETER": the project's values into the interface page
 
     // CONTR.: column of CONTROLLER INFORMATION, mirrors of the controller pages
     QLabel *Text247;        // article number

@@ -17,6 +17,9 @@ ProjectRestorePage::ProjectRestorePage(QWidget *parent)
     Text96->setObjectName("Text96");
     Grid->addWidget(Text96, 1, 0, 1, 2);
 
+    Button86 = Named(new QPushButton("LOAD ALL CONTROLLER SETTINGS FROM CONTROLLER", SettingsGroup), "Button86");
     Button87 = Named(new QPushButton("RESTORE ALL CONTROLLER SETTINGS TO CONTROLLER", SettingsGroup), "Button87");
-    (new QVBoxLayout(SettingsGroup))->addWidget(Button87);
+    auto *buttons = new QVBoxLayout(SettingsGroup);
+    buttons->addWidget(Button86);
+    buttons->addWidget(Button87);
 }

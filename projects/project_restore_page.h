@@ -15,5 +15,6 @@ public:
     QGroupBox *SettingsGroup;
     QGroupBox *OwdGroup;
     QLabel *Text96;        // "INFO: COMMUNICATION-PARAMETER ARE DIFFERENT"
+    QPushButton *Button86; // "LOAD ALL CONTROLLER SETTINGS FROM CONTROLLER"
     QPushButton *Button87; // "RESTORE ALL CONTROLLER SETTINGS TO CONTROLLER"; Tag 1 marks a running restore of all
 };

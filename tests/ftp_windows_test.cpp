@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "ftp_test_server.h"
+#include "test_certificate.h"
 #include "link/control_state.h"
 #include "link/message_dialog.h"
 #include "services/firmware_download_window.h"

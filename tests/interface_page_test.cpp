@@ -116,8 +116,11 @@ private slots:
 
     void mirrorsFollowTheControls()
     {
-        for (QLabel *mirror : {Mirror->Text240, Mirror->Text238, Mirror->Text237, Mirror->Text242})
-            QCOMPARE(mirror->text(), QString("---"));
+        // No interface is chosen yet; the other mirrors show the page's values from the start.
+        QCOMPARE(Mirror->Text240->text(), QString("---"));
+        QCOMPARE(Mirror->Text238->text(), Page->Edit1->text());
+        QCOMPARE(Mirror->Text237->text(), QString("502"));
+        QCOMPARE(Mirror->Text242->text(), QString("TCP"));
         Form1->Button13Click();
         QCOMPARE(Page->NumberBox1->value(), 5000);
         QCOMPARE(Mirror->Text237->text(), QString("5000"));

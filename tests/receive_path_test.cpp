@@ -1,7 +1,12 @@
 #include <QCheckBox>
 #include <QPlainTextEdit>
+#include <QRandomGenerator>
+#include <QTabWidget>
+#include <QTextBlock>
 #include <QTest>
+#include <QTimer>
 
+#include "link/clock.h"
 #include "link/control_state.h"
 #include "link/regional.h"
 #include "link/shapes.h"
@@ -21,6 +26,32 @@ QStringList ConsoleLines()
 {
     const QString text = Form19->Memo2->toPlainText();
     return text.isEmpty() ? QStringList() : text.split(u'\n');
+}
+
+// How many of the stream's lines "_V|0", "_V|1", ... the command memo shows.
+int StreamLinesShown()
+{
+    const QStringList lines = LinkFixture::MemoLines();
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        if (line->startsWith("_V|"))
+            return line->mid(3).toInt() + 1;
+    }
+    return 0;
+}
+
+// What a misbehaving peer sends: value lines, random bytes, a 100 kB line without line end and long lines (few
+// lines for much text, so that working off what was kept stays quick), a round at a time.
+QByteArray FloodRound(QRandomGenerator &random)
+{
+    QByteArray round;
+    for (int i = 0; i < 50; ++i)
+        round += "_OWD3|2150\r\n";
+    for (int i = 0; i < 4096; ++i)
+        round += char(random.bounded(256));
+    round += "\r\n" + QByteArray(100 * 1024, 'A');
+    for (int i = 0; i < 20; ++i)
+        round += "\r\n" + QByteArray(4000, 'B');
+    return round + "\r\n";
 }
 
 QString Lines(int first, int count)
@@ -106,6 +137,24 @@ private slots:
         QCOMPARE(Link->MemoLines().last(), QString("---"));
     }
 
+    // A memo in view is moved to its end; one out of view opens at its end.
+    void memosShowTheEndOfTheBatch()
+    {
+        Form1->show();
+        Form1->TabControl1->setCurrentWidget(Page);
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        Form1->ProcEmpfangen(Lines(0, 300), Source::Serial);
+        QVERIFY(Page->Memo2->isVisible());
+        QCOMPARE(Page->Memo2->textCursor().position(), Page->Memo2->document()->characterCount() - 1);
+        QVERIFY(!Form19->Memo2->isVisible());
+        Form19->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form19));
+        for (QPlainTextEdit *memo : {Page->Memo2, Form19->Memo2}) {
+            const QRect last = memo->cursorRect(QTextCursor(memo->document()->lastBlock()));
+            QVERIFY(memo->viewport()->rect().contains(last));
+        }
+    }
+
     void onlyCurrentDataShowsTheLastBatch()
     {
         Page->CheckBox4->setChecked(true);
@@ -116,7 +165,7 @@ private slots:
         QCOMPARE(ConsoleLines(), (QStringList{"_A|1", "_B|2"}));
     }
 
-    void tcpTextWaitsForItsLineEnd()
+    void completeTcpLinesGoOnTheUnfinishedOneWaits()
     {
         QVERIFY(Link->ConnectTcp());
         // A long idle link must not make the next unfinished reply look stale.
@@ -124,10 +173,11 @@ private slots:
             Link->Tick();
         Link->Controller.Send(Transport::Tcp, "abc\r\nde");
         QTRY_VERIFY(Form1->IdTCPClient1->bytesAvailable() > 0);
-        for (int i = 0; i < 5; ++i)
+        Link->Tick();
+        QCOMPARE(Link->MemoLines(), QStringList{"abc"});
+        for (int i = 0; i < 4; ++i)
             Link->Tick();
-        QVERIFY(Link->MemoLines().isEmpty());
-        QCOMPARE(Form1->ReceiveBuffer, QString("abc\r\nde"));
+        QCOMPARE(Form1->ReceiveBuffer, QString("de"));
 
         Link->Controller.Send(Transport::Tcp, "f\r\n");
         QVERIFY(Link->TickUntil([] { return LinkFixture::MemoLines().size() == 2; }));
@@ -154,6 +204,104 @@ private slots:
         Link->Controller.Send(Transport::Tcp, "f\r\n");
         QVERIFY(Link->TickUntil([&] { return LinkFixture::MemoLines().size() == lines.size(); }));
         QCOMPARE(Link->MemoLines(), lines);
+    }
+
+    // A controller that sends a line every 10 ms never pauses long enough for the quiet rules; its lines are
+    // delivered all the same, at the latest two ticks after they were sent.
+    void steadyStreamIsNeverStarved_data()
+    {
+        QTest::addColumn<Transport>("via");
+        QTest::newRow("TCP") << Transport::Tcp;
+        QTest::newRow("UDP") << Transport::Udp;
+    }
+    void steadyStreamIsNeverStarved()
+    {
+        QFETCH(Transport, via);
+        QVERIFY(Link->Open(via));
+        Form1->TcpUdpRsClient1Senden("hello", 0); // lets the fake know where to answer over UDP
+        QTRY_COMPARE(Link->Controller.Log.size(), 1);
+        int sent = 0;
+        QTimer stream;
+        connect(&stream, &QTimer::timeout, this,
+                [&] { Link->Controller.Send(via, QStringLiteral("_V|%1\r\n").arg(sent++).toLatin1()); });
+        // The quiet rules look at when text came, so here the clock runs in real time.
+        Clock::Install(nullptr);
+        stream.start(10);
+        QList<int> sentBefore;
+        QList<int> shown;
+        for (int tick = 0; tick < 15; ++tick) {
+            QTest::qWait(100);
+            sentBefore << sent;
+            Form1->Timer2Timer();
+            shown << StreamLinesShown();
+        }
+        stream.stop();
+        Clock::Install(&Link->Windows.Time);
+        for (int tick = 2; tick < shown.size(); ++tick)
+            QVERIFY2(shown[tick] >= sentBefore[tick - 2],
+                     qPrintable(QStringLiteral("tick %1: %2 of %3 lines shown").arg(tick).arg(shown[tick]).arg(sent)));
+    }
+
+    // The lines that a batch has no time left for wait for the next tick, whatever the transport.
+    void batchTimeLimitCarriesTheRestOver_data()
+    {
+        QTest::addColumn<Transport>("via");
+        QTest::newRow("TCP") << Transport::Tcp;
+        QTest::newRow("UDP") << Transport::Udp;
+        QTest::newRow("serial") << Transport::Serial;
+    }
+    void batchTimeLimitCarriesTheRestOver()
+    {
+        QFETCH(Transport, via);
+        QVERIFY(Link->Open(via));
+        Form1->TcpUdpRsClient1Senden("hello", 0);
+        QTRY_COMPARE(Link->Controller.Log.size(), 1);
+        Form1->ReceiveBudgetMs = 0; // one line per batch
+        Link->Controller.Send(via, "_A|1\r\n_B|2\r\n_C|3\r\n");
+        QVERIFY(Link->TickUntil([] { return !LinkFixture::MemoLines().isEmpty(); }));
+        QCOMPARE(Link->MemoLines(), QStringList{"_A|1"});
+        Link->Tick();
+        QCOMPARE(Link->MemoLines(), (QStringList{"_A|1", "_B|2"}));
+        Link->Tick();
+        QCOMPARE(Link->MemoLines(), (QStringList{"_A|1", "_B|2", "_C|3"}));
+    }
+
+    // A peer that sends far more than can be shown: what waits stays bounded, the oldest text is dropped and
+    // reported once, overlong lines arrive cut, and the link goes on normally afterwards.
+    void floodKeepsWhatWaitsBounded()
+    {
+        QVERIFY(Link->ConnectTcp());
+        Form1->ReceiveBudgetMs = 0; // the flood outruns the delivery
+        QRandomGenerator random(24);
+        for (int round = 0; round < 40; ++round)
+            Link->Controller.Send(Transport::Tcp, FloodRound(random));
+        Link->Controller.Send(Transport::Tcp, "\r\n_END|1\r\n");
+        qsizetype mostWaiting = 0;
+        for (int tick = 0; tick < 30; ++tick) {
+            QTest::qWait(5);
+            Link->Tick();
+            mostWaiting = qMax(mostWaiting, Form1->ReceivedWaiting());
+        }
+        QVERIFY2(mostWaiting <= LineSplitter::MaxWaiting + LineSplitter::MaxLineLength,
+                 qPrintable(QString::number(mostWaiting)));
+        QVERIFY(Form1->ReceiveDroppedChars > 0);
+        QVERIFY(Link->MemoLines().filter("RECEIVE OVERFLOW").isEmpty()); // not while the flood is being worked off
+
+        Form1->ReceiveBudgetMs = 60000;
+        QVERIFY(Link->TickUntil([] { return !LinkFixture::MemoLines().filter("RECEIVE OVERFLOW").isEmpty(); }));
+        const QStringList lines = Link->MemoLines();
+        QCOMPARE(lines.filter("RECEIVE OVERFLOW"),
+                 QStringList{QStringLiteral("RECEIVE OVERFLOW: %1 RECEIVED CHARACTERS DROPPED")
+                                 .arg(Form1->ReceiveDroppedChars)});
+        QVERIFY(lines.contains("_END|1"));
+        QVERIFY(lines.contains(QString(LineSplitter::MaxLineLength, u'A') + LineSplitter::CutMark));
+        QCOMPARE(Form1->ReceivedWaiting(), 0);
+
+        Link->Controller.Send(Transport::Tcp, "_RUN|1\r\n");
+        QVERIFY(Link->TickUntil([] { return LinkFixture::MemoLines().last() == "_RUN|1"; }));
+        for (int tick = 0; tick < 15; ++tick)
+            Link->Tick();
+        QCOMPARE(Link->MemoLines().filter("RECEIVE OVERFLOW").size(), 1);
     }
 
     void newConnectionStartsClean_data()

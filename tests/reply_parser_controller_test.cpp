@@ -11,6 +11,7 @@
 #include "control_text.h"
 #include "link/control_state.h"
 #include "link/interface_page.h"
+#include "link/reply_line.h"
 #include "link/reply_parser.h"
 #include "link/reply_rows.h"
 #include "link/shapes.h"
@@ -470,7 +471,7 @@ void ReplyParserControllerTest::severalRowsTakeTheValueAfterTheFirstBar()
 
 void ReplyParserControllerTest::failingRowEndsOnlyItsLine()
 {
-    const ReplyRows failing = [](const QString &) { throw std::runtime_error("control gone"); };
+    const ReplyRows failing = [](const ReplyLine &) { throw std::runtime_error("control gone"); };
     EvaluateReplyRows("_HW|2.0_KALSEND|0", {ControllerIdentityRows, failing, SettingsEditorRows});
     QCOMPARE(ShownText("Text22"), QString("2.0_KALS"));
     QCOMPARE(ShownText("ComboEdit1"), QString());

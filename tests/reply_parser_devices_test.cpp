@@ -78,6 +78,8 @@ private slots:
     void errorList();
     void controllerErrorMessages_data();
     void controllerErrorMessages();
+    void listsKeepTheirLastRows_data();
+    void listsKeepTheirLastRows();
     void deleteAcknowledgements_data();
     void deleteAcknowledgements();
     void deleteMemoryAcknowledgement();
@@ -214,6 +216,28 @@ void ReplyParserDevicesTest::controllerErrorMessages()
     QCOMPARE(item->foreground().color().rgba(), 0xFFFF0000u);
     QCOMPARE(messages->currentItem(), item);
     QCOMPARE(Tag(Form1->TabItem8->Circle15), 5);
+}
+
+// A controller that keeps reporting, or a peer that floods the link, must not grow a list without end.
+void ReplyParserDevicesTest::listsKeepTheirLastRows_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("error messages") << "ListBox3" << "_ERR|X%1Y";
+    QTest::newRow("device list") << "ListBox1" << "LST|_OWD2|X%1Y";
+    QTest::newRow("device error list") << "ListBox9" << "LSTE1|_OWD2|X%1Y";
+}
+
+void ReplyParserDevicesTest::listsKeepTheirLastRows()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, line);
+    for (int i = 0; i < 600; ++i)
+        Form1->BefehlAuswerten(line.arg(i));
+    const QListWidget *rows = Form1->findChild<QListWidget *>(list);
+    QCOMPARE(rows->count(), 500);
+    QVERIFY2(rows->item(0)->text().contains("X100Y"), qPrintable(rows->item(0)->text()));
+    QVERIFY(rows->item(499)->text().contains("X599Y"));
 }
 
 void ReplyParserDevicesTest::deleteAcknowledgements_data()

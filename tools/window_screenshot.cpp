@@ -1,5 +1,5 @@
 // Writes a PNG of the main window, also without a display (QT_QPA_PLATFORM=offscreen):
-//   window-screenshot OUT.png [TAB-CAPTION]
+//   window-screenshot OUT.png [TAB-CAPTION[>SUB-TAB-CAPTION]]
 #include <QApplication>
 #include <QPixmap>
 #include <QTabWidget>
@@ -12,15 +12,22 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUT.png [TAB-CAPTION]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUT.png [TAB-CAPTION[>SUB-TAB-CAPTION]]\n", argv[0]);
         return 2;
     }
     CreateWindows();
     Form1->show();
     if (argc > 2) {
-        for (int i = 0; i < Form1->TabControl1->count(); ++i) {
-            if (Form1->TabControl1->tabText(i) == QString::fromLocal8Bit(argv[2]))
-                Form1->TabControl1->setCurrentIndex(i);
+        // Each caption chooses a tab of the tab control on the page the previous one showed.
+        QTabWidget *tabs = Form1->TabControl1;
+        for (const QString &caption : QString::fromLocal8Bit(argv[2]).split(u'>')) {
+            if (!tabs)
+                break;
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (tabs->tabText(i) == caption)
+                    tabs->setCurrentIndex(i);
+            }
+            tabs = tabs->currentWidget()->findChild<QTabWidget *>();
         }
     }
     QApplication::processEvents();

@@ -24,6 +24,7 @@
 #include "workbench/digital_io_page.h"
 #include "workbench/general_reset_page.h"
 #include "workbench/home_page.h"
+#include "workbench/key_settings_frame.h"
 #include "workbench/main_window.h"
 #include "workbench/owd_devices_page.h"
 #include "workbench/owd_sensor_finder_page.h"
@@ -62,7 +63,7 @@ void TForm1::ApplyColourTheme()
     endToStart("Rectangle3", {TabItem1->Image2});
     endToStart("Rectangle7", {TabItem13->GroupBox4});
     endToStart("Rectangle47", {TabItem19->SensorFinderSettingsGroup});
-    endToStart("Rectangle44", {TabItem16->KeySettingsGroup});
+    endToStart("Rectangle44", {TabItem16->Frame11});
     endToStart("Rectangle12", {TabItem4});
     endToStart("Rectangle14", {TabItem4->OwdGroup});
     endToStart("Rectangle13", {TabItem4->TabItem20->OwdInfoGroup});

@@ -31,12 +31,17 @@ void MarkWritten(QWidget *editor)
     SetTextColor(editor, Colours::Black);
 }
 
-void EmptyEditor(QWidget *editor)
+void SetEditorText(QWidget *editor, const QString &text)
 {
     if (auto *combo = qobject_cast<QComboBox *>(editor))
-        combo->setEditText(QString());
+        combo->setEditText(text);
     else if (auto *edit = qobject_cast<QLineEdit *>(editor))
-        edit->clear();
+        edit->setText(text);
+}
+
+void EmptyEditor(QWidget *editor)
+{
+    SetEditorText(editor, QString());
     SetTextColor(editor, Colours::Black);
     SetTag(editor, 0);
 }

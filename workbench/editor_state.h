@@ -11,6 +11,8 @@ QString EditorText(const QWidget *editor);
 bool IsEdited(const QWidget *editor);
 void MarkEdited(QWidget *editor);
 void MarkWritten(QWidget *editor);
+// The text of either kind of editor, its colour left as it is.
+void SetEditorText(QWidget *editor, const QString &text);
 
 // Empty and black, with no re-check pending: the editor waits for the controller's value.
 void EmptyEditor(QWidget *editor);

@@ -89,6 +89,7 @@ TForm1::TForm1()
     ConnectProjectControls();
     ConnectCommandLine();
     ConnectLinksAndSideTools();
+    CreateSupportMail();
     connect(TabControl1, &QTabWidget::currentChanged, this, [this] { TabControl1Change(); });
     connect(TabControl4, &QTabWidget::currentChanged, this, [this] { TabControl4Change(); });
     connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this] { ComboBox2Change(); });

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "link/line_splitter.h"
+#include "link/memo_batch.h"
 #include "link/reentry_guard.h"
 #include "link/web_client.h"
 #include "services/boot_loader_transfer.h"
@@ -46,6 +47,7 @@ class SensorFinderSettingsPage;
 class SerialPort;
 class SettingsKeyPage;
 class SettingsMainPage;
+class SmtpClient;
 class SystemPage;
 class TcpClient;
 class TFrame4;
@@ -167,12 +169,20 @@ public:
     void UdpHandOver();
     // Forgets what a source received but did not deliver yet: a new or closed link starts clean.
     void ClearReceived(LineSource source);
+    // Says once in the command memo how much received text was dropped, after the flood.
+    void ReportDroppedText();
+    // Received characters not delivered yet: the TCP and UDP buffers and what the splitters hold.
+    qsizetype ReceivedWaiting() const;
 
     QString ReceiveBuffer; // TCP text taken from the connection, not yet ended by LF
     int ReceiveChunkCount = 0;
+    qint64 LastTcpTick = 0; // when TCP text last arrived
     QString UdpReceiveBuffer;
     qint64 LastUdpTick = 0;
     quint32 UdpDatagramsIgnored = 0; // datagrams from other senders than the controller
+    // The time one batch may spend on its lines; the rest waits for the next tick.
+    qint64 ReceiveBudgetMs = 30;
+    qint64 ReceiveDroppedChars = 0; // received text dropped because more came than could be handled
 
     // ---- link: MODBUS polling
     void ModbusTcpScan();
@@ -214,9 +224,14 @@ public:
     std::array<QPointer<TFrame4>, 21> ValueTiles; // slot k holds the tile of input k (1 to 20)
     int HighestTileNo = 0;                        // since the tiles were last cleared
 
-    // ---- project compare
+    // ---- project compare and restore
     void VergleicheRestoreInformation();
     void VergleicheFileConttrollerSettings();
+    void Button64Click(); // LOAD ALL CONTROLLER SETTINGS (also Button86)
+    void Button87Click(); // RESTORE ALL CONTROLLER SETTINGS TO CONTROLLER: the device list, then the settings
+    void Button63Click(); // RESTORE ALL OWD TO CONTR.
+    void Button65Click(); // RESTORE SETTINGS TO CONTR.
+    void Button85Click(); // SET FILE-PARAMETER TO VELANTOR-PARAMETER
 
     // ---- project file, customer and installer files
     void ConnectProjectControls();
@@ -236,6 +251,11 @@ public:
     void CreatePDF();
     void SaveProject();
     void SendSupportmail();
+
+    // ---- support mail
+    void CreateSupportMail(); // wires "SUPPORT E-MAIL ..." and makes the SMTP client
+    void Button45Click();     // "SUPPORT E-MAIL ...": shows the support-mail form
+    SmtpClient *IdSMTP1;
 
     // ---- steps of Timer1 and Timer2 that other areas own (each body lives with its area)
     void LoadAllStep();            // load-all sequence, Timer1
@@ -257,6 +277,7 @@ public:
     void Button17Click();  // LOAD FROM CONTROLLER
     void Button18Click();  // TRANSMIT TO CONTROLLER
     void Button19Click();  // SAVE PERMANENT (also Button124)
+    void Button90Click();  // EDIT beside KAL ALARM: the special-setting dialog
     void Button102Click(); // sensor finder: LOAD FROM CONTROLLER
     void Button103Click(); // sensor finder: TRANSMIT TO CONTROLLER
     void Button16Click();  // LOAD FACTORY DEFAULT
@@ -546,6 +567,12 @@ public:
     int FinderReplyTimeout = 0;
     int OwdListReloadDelay = 0; // Timer2 ticks; list replies are ignored meanwhile
     int OwdRestoreState = 0;    // device-list restore sequence, 0 idle
+    int OwdRestoreWait = 0;     // Timer2 ticks left in the restore's current wait
+    int OwdRestoreRetries = 0;  // repeats of the current row's ROM id
+    // Rows of the project list (indices) that the restore passes over: their ROM id or device number cannot be
+    // sent. Found when the restore starts, named when it ends.
+    QList<int> OwdRestoreSkippedRows;
+    QString OwdRestoreFailure; // what the controller left unacknowledged; empty while all went well
 
     // ---- connection supervision and countdowns (a countdown above 0 runs its action in the tick it reaches 0)
     // Connected or disconnected view of the chosen link, repainted every second; notices a new connection.
@@ -594,8 +621,15 @@ private:
     void EmptyControllerViews();
     QByteArray NextModbusRequest();
     void DeliverLine(const QString &line);
+    void CountDroppedText(qsizetype characters);
 
     std::array<LineSplitter, 4> Splitters;
+    bool TcpHeldBack = false; // the TCP text of this tick waited one tick for the peer to finish
+    bool UdpHeldBack = false;
+    MemoBatch PageMemoLines;
+    MemoBatch ConsoleMemoLines;
+    qint64 DroppedNotReported = 0;
+    qint64 LastDropMs = 0;
 
     ReentryGuard Timer1Guard;
     ReentryGuard Timer2Guard;

@@ -42,12 +42,17 @@ std::pair<Rectangle *, QLabel *> Page::AddViewerArea(const char *areaName, const
 }
 
 QComboBox *Page::AddCaptionedEditor(QGridLayout *grid, int row, const char *caption, const char *name,
-                                    const QStringList &items)
+                                    const QStringList &items, QLabel **captionLabel, const char *captionName)
 {
     QWidget *group = grid->parentWidget();
     QComboBox *editor = NamedComboEdit(group, name);
     SetEditorItems(editor, items);
-    grid->addWidget(new QLabel(caption, group), row, 0);
+    auto *label = new QLabel(caption, group);
+    if (captionName)
+        label->setObjectName(captionName);
+    if (captionLabel)
+        *captionLabel = label;
+    grid->addWidget(label, row, 0);
     grid->addWidget(editor, row, 1);
     return editor;
 }

@@ -23,9 +23,11 @@ protected:
     std::pair<Rectangle *, QLabel *> AddViewerArea(const char *areaName, const char *statusName, int row, int column,
                                                    int rowSpan = 1, int columnSpan = 1);
     // A settings editor in a row of a group's grid: its caption in column 0, the combo edit offering items in
-    // column 1, empty until the controller reports a value.
+    // column 1, empty until the controller reports a value. A caption that is read elsewhere is named and handed
+    // back through captionLabel.
     static QComboBox *AddCaptionedEditor(QGridLayout *grid, int row, const char *caption, const char *name,
-                                         const QStringList &items = {});
+                                         const QStringList &items = {}, QLabel **captionLabel = nullptr,
+                                         const char *captionName = nullptr);
 
     QGridLayout *Grid;
 };

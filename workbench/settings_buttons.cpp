@@ -14,6 +14,7 @@
 #include "workbench/main_window.h"
 #include "workbench/sensor_finder_settings_page.h"
 #include "workbench/settings_main_page.h"
+#include "workbench/special_setting_dialog.h"
 #include "workbench/windows.h"
 
 namespace {
@@ -72,6 +73,11 @@ void TForm1::Button18Click()
 void TForm1::Button19Click()
 {
     TcpUdpRsClient1Senden("set,sys,save", 0);
+}
+
+void TForm1::Button90Click()
+{
+    Form9->MyShow(TForm9::KalAlarmMode);
 }
 
 void TForm1::Button102Click()

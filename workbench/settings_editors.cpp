@@ -98,6 +98,7 @@ void TForm1::ConnectSettingsControls()
     OnClicked(TabItem13->Button17, this, &TForm1::Button17Click);
     OnClicked(TabItem13->Button18, this, &TForm1::Button18Click);
     OnClicked(TabItem13->Button19, this, &TForm1::Button19Click);
+    OnClicked(TabItem13->Button90, this, &TForm1::Button90Click);
     OnClicked(TabItem25->Button124, this, &TForm1::Button19Click);
     OnClicked(TabItem19->Button102, this, &TForm1::Button102Click);
     OnClicked(TabItem19->Button103, this, &TForm1::Button103Click);

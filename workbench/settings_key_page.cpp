@@ -1,9 +1,10 @@
 #include "workbench/settings_key_page.h"
 
-#include <QGroupBox>
+#include "workbench/key_settings_frame.h"
 
 SettingsKeyPage::SettingsKeyPage(QWidget *parent)
     : Page("TabItem16", parent)
 {
-    KeySettingsGroup = AddGroup("KEY", 0, 0);
+    Frame11 = new TFrame1(this);
+    Grid->addWidget(Frame11, 0, 0);
 }

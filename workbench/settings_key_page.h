@@ -2,13 +2,13 @@
 
 #include "workbench/page.h"
 
-class QGroupBox;
+class TFrame1;
 
-// SETTING/KEY: the KEY settings frame (kept hidden).
+// SETTING/KEY: the KEY settings frame (the tab stays hidden).
 class SettingsKeyPage : public Page
 {
 public:
     explicit SettingsKeyPage(QWidget *parent = nullptr);
 
-    QGroupBox *KeySettingsGroup;
+    TFrame1 *Frame11;
 };

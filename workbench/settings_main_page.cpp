@@ -27,34 +27,39 @@ SettingsMainPage::SettingsMainPage(QWidget *parent)
     const struct
     {
         const char *caption;
+        QLabel **label;
+        const char *labelName;
         QComboBox **editor;
         const char *name;
         QStringList items;
-    } editors[] = {{"KAL SEND [0/1]:", &ComboEdit1, "ComboEdit1", SwitchItems()},
-                   {"KAL SEND TIME [60-240]:", &ComboEdit2, "ComboEdit2", sendTimes},
-                   {"KAL REC [0/1]:", &ComboEdit3, "ComboEdit3", SwitchItems()},
-                   {"KAL REC TIME [60-240]:", &ComboEdit4, "ComboEdit4", sendTimes},
-                   {"DATA PRINT [0/1]:", &ComboEdit5, "ComboEdit5", SwitchItems()},
-                   {"DATA TIME [0, 10-240]:", &ComboEdit6, "ComboEdit6", QStringList{"0"} + NumberItems(10, 240, 10)},
-                   {"OWB-POLLTIME [1-240]:", &ComboEdit7, "ComboEdit7",
-                    NumberItems(1, 10) + NumberItems(15, 60, 5) + NumberItems(70, 240, 10)},
-                   {"OWB SEARCH [0/1/2]:", &ComboEdit8, "ComboEdit8", choices},
-                   {"OWB SEARCH TIME [10-240]:", &ComboEdit9, "ComboEdit9", NumberItems(10, 240, 10)},
-                   {"OWD-FORMAT [0/1/2]:", &ComboEdit10, "ComboEdit10", choices},
-                   {"DS2408 INV [0/1]: ", &ComboEdit11, "ComboEdit11", SwitchItems()},
-                   {"OWD-ID [0/1]:", &ComboEdit12, "ComboEdit12", SwitchItems()},
-                   {"DEBUG [0/1/2]:", &ComboEdit13, "ComboEdit13", choices},
-                   {"AUTO-VASKOR 1+2 [0/1]:", &ComboEdit17, "ComboEdit17", SwitchItems()},
-                   {"AUTO-VASKOR 3 [0/1]:", &ComboEdit27, "ComboEdit27", SwitchItems()}};
+    } editors[] = {
+        {"KAL SEND [0/1]:", &Text26, "Text26", &ComboEdit1, "ComboEdit1", SwitchItems()},
+        {"KAL SEND TIME [60-240]:", &Text28, "Text28", &ComboEdit2, "ComboEdit2", sendTimes},
+        {"KAL REC [0/1]:", &Text30, "Text30", &ComboEdit3, "ComboEdit3", SwitchItems()},
+        {"KAL REC TIME [60-240]:", &Text34, "Text34", &ComboEdit4, "ComboEdit4", sendTimes},
+        {"DATA PRINT [0/1]:", &Text35, "Text35", &ComboEdit5, "ComboEdit5", SwitchItems()},
+        {"DATA TIME [0, 10-240]:", &Text36, "Text36", &ComboEdit6, "ComboEdit6",
+         QStringList{"0"} + NumberItems(10, 240, 10)},
+        {"OWB-POLLTIME [1-240]:", &Text37, "Text37", &ComboEdit7, "ComboEdit7",
+         NumberItems(1, 10) + NumberItems(15, 60, 5) + NumberItems(70, 240, 10)},
+        {"OWB SEARCH [0/1/2]:", &Text38, "Text38", &ComboEdit8, "ComboEdit8", choices},
+        {"OWB SEARCH TIME [10-240]:", &Text39, "Text39", &ComboEdit9, "ComboEdit9", NumberItems(10, 240, 10)},
+        {"OWD-FORMAT [0/1/2]:", &Text40, "Text40", &ComboEdit10, "ComboEdit10", choices},
+        {"DS2408 INV [0/1]: ", &Text41, "Text41", &ComboEdit11, "ComboEdit11", SwitchItems()},
+        {"OWD-ID [0/1]:", &Text42, "Text42", &ComboEdit12, "ComboEdit12", SwitchItems()},
+        {"DEBUG [0/1/2]:", &Text43, "Text43", &ComboEdit13, "ComboEdit13", choices},
+        {"AUTO-VASKOR 1+2 [0/1]:", &Text270, "Text270", &ComboEdit17, "ComboEdit17", SwitchItems()},
+        {"AUTO-VASKOR 3 [0/1]:", &Text284, "Text284", &ComboEdit27, "ComboEdit27", SwitchItems()}};
     int row = 0;
     Button17 = Named(new QPushButton("LOAD FROM CONTROLLER", GroupBox4), "Button17");
     settings->addWidget(Button17, row++, 0, 1, 3);
-    for (const auto &[caption, editor, name, items] : editors)
-        *editor = AddCaptionedEditor(settings, row++, caption, name, items);
+    for (const auto &[caption, label, labelName, editor, name, items] : editors)
+        *editor = AddCaptionedEditor(settings, row++, caption, name, items, label, labelName);
     Edit17 = Named(new QLineEdit(GroupBox4), "Edit17");
     Edit17->setReadOnly(true);
     Button90 = Named(new QPushButton("EDIT", GroupBox4), "Button90");
-    settings->addWidget(new QLabel("KAL ALARM:", GroupBox4), row, 0);
+    Text97 = Named(new QLabel("KAL ALARM:", GroupBox4), "Text97");
+    settings->addWidget(Text97, row, 0);
     settings->addWidget(Edit17, row, 1);
     settings->addWidget(Button90, row++, 2);
 

@@ -4,6 +4,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -25,6 +26,24 @@ public:
     QLabel *Label2;             // what the documentation viewer over it shows
     QProgressBar *ProgressBar1; // settings write
     Rectangle *Rectangle40;     // settings written but not saved permanently
+
+    // The captions of the settings editors, in the order of the editors below.
+    QLabel *Text26;
+    QLabel *Text28;
+    QLabel *Text30;
+    QLabel *Text34;
+    QLabel *Text35;
+    QLabel *Text36;
+    QLabel *Text37;
+    QLabel *Text38;
+    QLabel *Text39;
+    QLabel *Text40;
+    QLabel *Text41;
+    QLabel *Text42;
+    QLabel *Text43;
+    QLabel *Text270;
+    QLabel *Text284;
+    QLabel *Text97; // "KAL ALARM:"
 
     // The settings editors: their text is the value sent to the controller.
     QComboBox *ComboEdit1;  // KAL SEND

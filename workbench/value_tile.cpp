@@ -78,6 +78,9 @@ void TFrame4::PaintSegments(quint32 argb)
 {
     SegmentFill = argb;
     QPalette palette = TMSFNCWidgetLCDLabel1->palette();
+    // Every value line of an input comes here; setting an unchanged palette still costs a style update.
+    if (palette.color(QPalette::WindowText).rgba() == argb)
+        return;
     palette.setColor(QPalette::WindowText, QColor::fromRgba(argb));
     TMSFNCWidgetLCDLabel1->setPalette(palette);
 }

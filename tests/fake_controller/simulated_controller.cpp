@@ -4,7 +4,8 @@
 
 std::optional<QStringList> SimulatedController::Answer(const QString &command)
 {
-    for (SimulatedArea *area : std::initializer_list<SimulatedArea *>{&Factory, &System, &Settings, &Devices}) {
+    for (SimulatedArea *area :
+         std::initializer_list<SimulatedArea *>{&Factory, &System, &Settings, &Registration, &Devices}) {
         if (auto reply = area->Answer(command))
             return reply;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "simulated_device_registration.h"
 #include "simulated_devices.h"
 #include "simulated_factory.h"
 #include "simulated_settings.h"
@@ -18,6 +19,7 @@ public:
     SimulatedSystem System;
     SimulatedSettings Settings;
     SimulatedDevices Devices;
+    SimulatedDeviceRegistration Registration{Devices};
     SimulatedFactory Factory{System, Settings};
 
     // The first area that knows the command answers it.

@@ -63,10 +63,6 @@ std::optional<QStringList> SimulatedDevices::Answer(const QString &command)
         const auto count = std::count_if(List.begin(), List.end(), [](const Device &d) { return d.Registered(); });
         return QStringList{QStringLiteral("_COUNT|%1").arg(count)};
     }
-    if (command == u"set,owb,save") {
-        Saved = true;
-        return QStringList{QStringLiteral("_SAVE|0")};
-    }
     if (command == u"set,owb,delall" || command == u"set,owb,delmem") {
         List.fill(Free());
         Saved = command == u"set,owb,delmem";
@@ -142,39 +138,16 @@ SimulatedDevices::Device *SimulatedDevices::DeviceAt(const QString &position)
     return number >= 1 && number <= Positions ? &List[size_t(number - 1)] : nullptr;
 }
 
-// Name, id, article and data of one device; the outputs are commands of their own.
+// The data of one device; the outputs are commands of their own, and registering a device is
+// SimulatedDeviceRegistration's.
 std::optional<QStringList> SimulatedDevices::DeviceCommand(const QStringList &fields)
 {
-    const QString &parameter = fields[2];
-    Device *device = DeviceAt(fields[3]);
-    const int position = Number(fields[3]);
-    if (fields[0] == u"get" && parameter == u"data")
-        return device && device->Registered() ? ValueLines(position) : QStringList();
+    if (fields[0] == u"get" && fields[2] == u"data") {
+        const Device *device = DeviceAt(fields[3]);
+        return device && device->Registered() ? ValueLines(Number(fields[3])) : QStringList();
+    }
     if (fields[0] != u"set" || fields.size() < 5)
         return std::nullopt;
-    // A name may hold commas: it is the rest of the line.
-    const QString value = fields.mid(4).join(u',');
-    if (parameter == u"name") {
-        if (!device)
-            return Refused;
-        device->Name = value;
-        Saved = false;
-        return QStringList{QStringLiteral("_NAME|OWD_%1|%2").arg(position).arg(value)};
-    }
-    if (parameter == u"id") {
-        if (!device || value.size() != 16)
-            return Refused;
-        device->RomId = value;
-        Saved = false;
-        return QStringList{QStringLiteral("_SETOWDID|%1|%2").arg(position).arg(value)};
-    }
-    if (parameter == u"art") {
-        if (!device)
-            return Refused;
-        device->Article = value;
-        Saved = false;
-        return QStringList{QStringLiteral("_ART|OWD_%1|%2").arg(position).arg(value)};
-    }
     return OutputCommand(fields);
 }
 

@@ -6,7 +6,8 @@
 #include "simulated_area.h"
 
 // The simulated controller's device list, device values and device commands, kept so that changes show up on
-// reload. Thirty positions; a free position has the ROM id "FFFFFFFFFFFFFFFF" and article 0.
+// reload (registering ROM ids, names and articles and saving the list is SimulatedDeviceRegistration's). Thirty
+// positions; a free position has the ROM id "FFFFFFFFFFFFFFFF" and article 0.
 class SimulatedDevices : public SimulatedArea
 {
 public:

@@ -5,6 +5,7 @@
 #include "link/desktop_open.h"
 #include "link/message_dialog.h"
 #include "link/relay_server_window.h"
+#include "workbench/main_window.h"
 #include "workbench/windows.h"
 
 namespace {
@@ -36,6 +37,9 @@ TestWindows::TestWindows(const std::optional<QLocale> &locale)
     Form7->ScriptAnswers({});
     // Tests run side by side: none may take the relay's real port.
     Form18->RelayPort = FreeLocalPort();
+    // A sanitized build on a busy machine may need more than a tick's share for a few lines; tests that look at
+    // what one batch delivers must not depend on that. The flood test sets the program's own limit.
+    Form1->ReceiveBudgetMs = 60000;
 }
 
 TestWindows::~TestWindows()

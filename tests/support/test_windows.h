@@ -19,8 +19,8 @@ private:
 };
 
 // Creates all windows the way the program does, with the documents folder in a fresh temporary folder, the
-// program folder at the source tree (its Dateien/ and Bilder/), scripted message answers, a manual clock and a
-// desktop opener that only records, and the relay on a free port.
+// program folder at the source tree (its Dateien/ and Bilder/), scripted message answers, a manual clock, a
+// desktop opener that only records, the relay on a free port, and no time limit for a batch of received lines.
 // Given a locale, it is the default before the windows are made, and the C locale is again once they are gone
 // (also after a test that changed it on the way).
 class TestWindows
