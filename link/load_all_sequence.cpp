@@ -84,7 +84,10 @@ void TForm1::LoadAllStep()
                 LoadAllState = 0;
                 ClearEndMarkers(*this);
                 TcpUdpRsClient1Senden("set,sys,run,1", 0);
-                Form7->MyShow("WARNING", stage.Warning, TForm7::AnswerOk);
+                // The warning waits for OK: it is shown once this tick is over, so Timer1 goes on meanwhile.
+                QTimer::singleShot(0, this, [warning = stage.Warning] {
+                    Form7->MyShow("WARNING", warning, TForm7::AnswerOk);
+                });
                 return;
             }
         }
