@@ -85,9 +85,8 @@ void TForm1::LoadAllStep()
                 ClearEndMarkers(*this);
                 TcpUdpRsClient1Senden("set,sys,run,1", 0);
                 // The warning waits for OK: it is shown once this tick is over, so Timer1 goes on meanwhile.
-                QTimer::singleShot(0, this, [warning = stage.Warning] {
-                    Form7->MyShow("WARNING", warning, TForm7::AnswerOk);
-                });
+                QTimer::singleShot(0, this,
+                                   [warning = stage.Warning] { Form7->MyShow("WARNING", warning, TForm7::AnswerOk); });
                 return;
             }
         }
