@@ -36,6 +36,13 @@ bool RunGoing(const TForm1 &form)
     return form.OwdRestoreState != 0 || form.SettingsWriteState != 0;
 }
 
+// The device-list restore is a run of many commands, like TRANSMIT: without a link every one of them would bring
+// the send routine's note, and the end a warning that blames the controller.
+bool Connected(const TForm1 &form)
+{
+    return form.Serial->SerialConnected == 1 || form.NetConnected == 1;
+}
+
 // "RESTORE ALL" asked for the settings restore after the device list; a refused restore drops that request, so
 // that no later run takes it up.
 void ForgetRestoreAll(const TForm1 &form)
@@ -100,6 +107,11 @@ void TForm1::Button63Click()
         Inform("INFO", "PLEASE OPEN PROJECT-FILE AND LOAD CONTROLLER-SETTINGS FIRST.");
         return;
     }
+    if (!Connected(*this)) {
+        ForgetRestoreAll(*this);
+        Inform("INFORMATION", "PLEASE CONNECT TO CONTROLLER.");
+        return;
+    }
     if (Form7->MyShow("QUESTION",
                       "ARE YOU SURE PLEASE CLICK \"YES\" FOR RESTORE OWD-LIST TO CONTROLLER\n\r"
                       "(THE EXISTING OWD-LIST IS OVERWRITTEN)",
@@ -145,7 +157,7 @@ void TForm1::Button65Click()
 // compare again. Values that could not be connected to are refused before anything changes.
 void TForm1::Button85Click()
 {
-    if (Serial->SerialConnected == 1 || NetConnected == 1) {
+    if (Connected(*this)) {
         Inform("INFORMATION", "PLEASE DISCONNECT TO CONTROLLER.");
         return;
     }

@@ -449,6 +449,9 @@ private slots:
                                              << "Button65" << QStringList{"INFO: PLEASE OPEN PROJECT-FILE FIRST."};
         QTest::newRow("no link") << "project, no link"
                                  << "Button65" << QStringList{"INFORMATION: PLEASE CONNECT TO CONTROLLER."};
+        QTest::newRow("device list, no link")
+            << "project, no link"
+            << "Button63" << QStringList{"INFORMATION: PLEASE CONNECT TO CONTROLLER."};
         QTest::newRow("restore all, no project") << "no project"
                                                  << "Button87" << QStringList{"INFO: PLEASE OPEN PROJECT-FILE FIRST."};
     }
@@ -629,6 +632,7 @@ private slots:
         SimulatedController simulated;
         simulated.Attach(link.Controller);
         QVERIFY(link.ConnectTcp());
+        Form1->NetConnected = 1; // as the connect button leaves it
         Form1->Button20Click();
         QVERIFY(link.TickUntil([] { return Form1->RESTORE->ListBox5->count() == 30; }));
         SetRows(Form1->RESTORE->ListBox6, ThreeDevices);
