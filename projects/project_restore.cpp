@@ -132,17 +132,10 @@ void TForm1::Button65Click()
         Inform("INFO", "PLEASE OPEN PROJECT-FILE FIRST.");
         return;
     }
-    const auto settings = ProjectSettings(*this);
-    const auto restore = [](const ProjectSetting &setting) {
+    for (const ProjectSetting &setting : ProjectSettings(*this)) {
         SetEditorText(setting.Editor, setting.File->text());
         MarkEdited(setting.Editor);
-    };
-    // KAL ALARM, the fourteenth, is copied last.
-    for (size_t i = 0; i < settings.size(); ++i) {
-        if (i != 13)
-            restore(settings[i]);
     }
-    restore(settings[13]);
 
     SetTag(RESTORE->Button65, 1);
     Button18Click();
