@@ -29,6 +29,7 @@
 #include "workbench/editor_state.h"
 #include "workbench/main_window.h"
 #include "workbench/open_file_dialog.h"
+#include "workbench/owd_devices_page.h"
 #include "workbench/settings_main_page.h"
 #include "workbench/windows.h"
 
@@ -303,6 +304,31 @@ private slots:
         QCOMPARE(Rows(Form1->RESTORE->ListBox5).mid(0, 3), ThreeDevices);
         QCOMPARE(Rows(Form1->RESTORE->ListBox5)[3].trimmed(), DeviceRow(4, "FFFFFFFFFFFFFFFF", "0", ""));
         QVERIFY(Simulated->Devices.Saved);
+    }
+
+    // The technician looks at another device while the restore waits for an acknowledgement (the 1-WIRE/OWD page
+    // shown again selects its device, a click on the project's list selects that row): the restore still writes
+    // each row's own name and article, and every row once.
+    void anotherDeviceChosenMeanwhile()
+    {
+        AnswerDirectly();
+        OpenProject(ThreeDevices);
+        Form7->ScriptAnswers({TForm7::AnswerYes});
+        Form1->Button63Click();
+        while (!Sent.filter("set,owd,id,1,").size() && CurrentTick < 100)
+            DirectTick();
+        Form1->TabItem4->ListBox1->setCurrentRow(4);
+        Form1->ListBox1Change();
+        DirectTick();
+        Form1->RESTORE->ListBox6->setCurrentRow(2);
+        Form1->ListBox6Click();
+        QVERIFY(RunDirect());
+
+        QCOMPARE(WithoutTicks(Sent).filter(QRegularExpression("^set,owd")),
+                 (QStringList{"set,owd,id,1,28FF000000000001", "set,owd,name,1,hall", "set,owd,art,1,11340",
+                              "set,owd,id,2,3A00000000000002", "set,owd,name,2,shutters south", "set,owd,art,2,11361",
+                              "set,owd,id,3,3A00000000000003", "set,owd,name,3,dimmer", "set,owd,art,3,11410"}));
+        QCOMPARE(Rows(Form1->RESTORE->ListBox5).mid(0, 3), ThreeDevices);
     }
 
     // Rows without a device are passed over, rows the id command cannot take are named at the end; an
