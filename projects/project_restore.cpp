@@ -72,8 +72,12 @@ std::optional<int> PortNumber(const QString &text)
 
 } // namespace
 
+// Loading everything anew empties the settings editors, which a running write has still to send, and starts the
+// bus amid a restore: nothing starts while one of them runs, as with the restore buttons.
 void TForm1::Button64Click()
 {
+    if (RunGoing(*this))
+        return;
     if (ConnectionShown == 0) {
         Inform("INFO", "PLEASE CONNECT TO CONTROLLER FIRST.");
         return;

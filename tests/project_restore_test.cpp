@@ -512,16 +512,24 @@ private slots:
         QCOMPARE(Form1->SettingsWriteState, 0);
     }
 
-    // While a restore or a write runs, the restore buttons do nothing, and a running RESTORE ALL keeps its request.
+    // While a restore or a write runs, the restore buttons and LOAD ALL do nothing, and a running RESTORE ALL keeps
+    // its request. (LOAD ALL would empty the settings editors that the write has still to send.)
     void nothingWhileARunGoes()
     {
         SetRows(Form1->RESTORE->ListBox5, ThreeDevices);
         OpenProject(ThreeDevices);
         Form1->NetConnected = 1;
+        Form1->ConnectionShown = 1;
+        Form1->InfoLoaded = Form1->SettingsLoaded = Form1->OwdListLoaded = 1;
         Form1->RESTORE->GroupBox23->setEnabled(true);
         Form1->SettingsWriteState = 9;
         Form1->Button87Click();
         QCOMPARE(Tag(RestoreAll()), 0);
+        for (QPushButton *loadAll : {Form1->TabItem14->Button86, Form1->RESTORE->Button64}) {
+            loadAll->click();
+            QCOMPARE(Form1->LoadAllState, 0);
+            QCOMPARE(Form1->SettingsLoaded, quint8(1));
+        }
         Form1->SettingsWriteState = 0;
 
         Form1->OwdRestoreState = 190;
