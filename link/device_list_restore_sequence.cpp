@@ -46,16 +46,33 @@ bool CountedDown(TForm1 &form)
     return form.OwdRestoreWait == 0;
 }
 
+// What selecting a row fills and the restore then sends.
+QStringList DeviceFields(const TForm1 &form)
+{
+    const OwdStandardPage *fields = form.TabItem4->TabItem20;
+    return {QString::number(form.SelectedOwdNo), fields->Edit16->text(), fields->Edit15->text(),
+            fields->Text70->text()};
+}
+
 void SelectRow(TForm1 &form, int row)
 {
     form.RESTORE->ListBox6->setCurrentRow(row);
     form.ListBox6Click();
+    form.OwdRestoreRow = row;
+    form.OwdRestoreFields = DeviceFields(form);
+}
+
+// Selects the restore's row again when another device was chosen since (or its fields were changed); otherwise
+// nothing happens, so the commands go as the row was selected once.
+void KeepRow(TForm1 &form)
+{
+    if (form.RESTORE->ListBox6->currentRow() != form.OwdRestoreRow || DeviceFields(form) != form.OwdRestoreFields)
+        SelectRow(form, form.OwdRestoreRow);
 }
 
 bool NextRowExists(const TForm1 &form)
 {
-    const QListWidget *list = form.RESTORE->ListBox6;
-    return list->currentRow() + 1 < list->count();
+    return form.OwdRestoreRow + 1 < form.RESTORE->ListBox6->count();
 }
 
 // The row numbers the notes and messages use.
@@ -80,11 +97,12 @@ QList<int> UnsendableRows(const QListWidget *list)
     return rows;
 }
 
-// The selected row has a device to register.
-bool RowToRestore(const TForm1 &form)
+// The restore's row has a device to register.
+bool RowToRestore(TForm1 &form)
 {
+    KeepRow(form);
     return !form.TabItem4->TabItem20->Edit16->text().isEmpty() &&
-           !form.OwdRestoreSkippedRows.contains(form.RESTORE->ListBox6->currentRow());
+           !form.OwdRestoreSkippedRows.contains(form.OwdRestoreRow);
 }
 
 // An acknowledgement did not come: nothing more is registered, the partial list is not saved permanently (the
@@ -93,7 +111,7 @@ void GiveUp(TForm1 &form, const char *what)
 {
     form.OwdRestoreFailure = QStringLiteral("%1: THE CONTROLLER DID NOT ACKNOWLEDGE THE %2.\n\r"
                                             "THE OWD-LIST WAS NOT SAVED PERMANENT.")
-                                 .arg(RowName(form.RESTORE->ListBox6->currentRow()), QLatin1String(what));
+                                 .arg(RowName(form.OwdRestoreRow), QLatin1String(what));
     if (Tag(form.TabItem14->Button87) == 1) {
         form.OwdRestoreFailure += QStringLiteral("\n\rTHE CONTROLLER SETTINGS WERE NOT RESTORED.");
         SetTag(form.TabItem14->Button87, 0);
@@ -151,7 +169,7 @@ void TForm1::OwdRestoreStep()
         break;
     case 196:
         while (!RowToRestore(*this) && NextRowExists(*this))
-            SelectRow(*this, RESTORE->ListBox6->currentRow() + 1);
+            SelectRow(*this, OwdRestoreRow + 1);
         if (RowToRestore(*this)) {
             OwdRestoreRetries = 0;
             OwdRestoreState = 190;
@@ -160,7 +178,8 @@ void TForm1::OwdRestoreStep()
         }
         break;
     case 190:
-        Note(QStringLiteral("RESTORE %1 DATA ...").arg(RowName(RESTORE->ListBox6->currentRow())));
+        Note(QStringLiteral("RESTORE %1 DATA ...").arg(RowName(OwdRestoreRow)));
+        KeepRow(*this);
         Button55Click();
         Enter(*this, 189, 20);
         break;
@@ -178,6 +197,7 @@ void TForm1::OwdRestoreStep()
         break;
     }
     case 188:
+        KeepRow(*this);
         if (TabItem4->TabItem20->Edit15->text().isEmpty()) {
             OwdRestoreState = 180;
         } else {
@@ -194,6 +214,7 @@ void TForm1::OwdRestoreStep()
         break;
     }
     case 180:
+        KeepRow(*this);
         // "---" and any other text that is no number send article 0.
         TcpUdpRsClient1Senden(QStringLiteral("set,owd,art,%1,%2")
                                   .arg(int(SelectedOwdNo))
@@ -212,7 +233,7 @@ void TForm1::OwdRestoreStep()
     }
     case 170:
         if (NextRowExists(*this)) {
-            SelectRow(*this, RESTORE->ListBox6->currentRow() + 1);
+            SelectRow(*this, OwdRestoreRow + 1);
             OwdRestoreState = 196;
         } else {
             OwdRestoreState = 60;

@@ -4,7 +4,7 @@
 
 #include "link/control_state.h"
 #include "link/message_dialog.h"
-#include "projects/project_expert_restore_page.h"
+#include "projects/project_compare.h"
 #include "projects/project_general_page.h"
 #include "services/help_support_page.h"
 #include "workbench/main_window.h"
@@ -23,14 +23,11 @@ struct Stage
     const char *Warning;
 };
 
+// The controller's column of EXPERT RESTORE shows "---" until the settings come.
 void RequestSettings(TForm1 &form)
 {
-    ProjectExpertRestorePage *mirrors = form.RESTORE;
-    for (QLabel *text :
-         {mirrors->Text180, mirrors->Text182, mirrors->Text184, mirrors->Text186, mirrors->Text188, mirrors->Text190,
-          mirrors->Text192, mirrors->Text194, mirrors->Text196, mirrors->Text198, mirrors->Text200, mirrors->Text202,
-          mirrors->Text204, mirrors->Text100, mirrors->Text275, mirrors->Text313})
-        text->setText(QStringLiteral("---"));
+    for (const ProjectSetting &setting : ProjectSettings(form))
+        setting.Controller->setText(QStringLiteral("---"));
     form.Button17Click();
 }
 
@@ -84,7 +81,9 @@ void TForm1::LoadAllStep()
                 LoadAllState = 0;
                 ClearEndMarkers(*this);
                 TcpUdpRsClient1Senden("set,sys,run,1", 0);
-                Form7->MyShow("WARNING", stage.Warning, TForm7::AnswerOk);
+                // The warning waits for OK: it is shown once this tick is over, so Timer1 goes on meanwhile.
+                QTimer::singleShot(0, this,
+                                   [warning = stage.Warning] { Form7->MyShow("WARNING", warning, TForm7::AnswerOk); });
                 return;
             }
         }

@@ -86,8 +86,8 @@ quint8 TForm7::MyShow(const QString &caption, const QString &text, quint8 button
     }
     if (isVisible())
         hide();
+    // exec() makes the window modal for this call only, so a later note leaves the main window usable.
     Waiting = true;
-    setModal(true);
     exec();
     Waiting = false;
     return AnswerBits;

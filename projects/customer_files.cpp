@@ -1,10 +1,9 @@
-#include <QDir>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "link/ini_file.h"
 #include "projects/contact_data.h"
+#include "workbench/file_dialog_folders.h"
 #include "workbench/main_window.h"
 #include "workbench/open_file_dialog.h"
 #include "workbench/save_file_dialog.h"
@@ -30,10 +29,9 @@ void TForm1::Button50Click()
 
 void TForm1::Button47Click()
 {
-    const QString lastFolder = QFileInfo(LastCustomerFile).absolutePath();
-    const QString folder = !LastCustomerFile.isEmpty() && QDir(lastFolder).exists() ? lastFolder + u'/' : InternDir;
+    const QString lastFolder = LastCustomerFile.isEmpty() ? QString() : FolderOf(LastCustomerFile);
     const QString path = OpenDialog1({QStringLiteral("Customer auswählen:"), QStringLiteral("Customer data (*.cus)"),
-                                      QStringLiteral("cus"), folder});
+                                      QStringLiteral("cus"), StartFolder(lastFolder, InternDir)});
     if (path.isEmpty())
         return;
     const IniFile ini(path);

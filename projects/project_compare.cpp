@@ -30,22 +30,22 @@ std::array<ProjectSetting, 16> ProjectSettings(const TForm1 &form)
 {
     const ProjectExpertRestorePage *page = form.RESTORE;
     SettingsMainPage *editors = form.TabItem13;
-    return {{{page->Text181, page->Text180, editors->ComboEdit1},
-             {page->Text183, page->Text182, editors->ComboEdit2},
-             {page->Text185, page->Text184, editors->ComboEdit3},
-             {page->Text187, page->Text186, editors->ComboEdit4},
-             {page->Text189, page->Text188, editors->ComboEdit5},
-             {page->Text191, page->Text190, editors->ComboEdit6},
-             {page->Text193, page->Text192, editors->ComboEdit7},
-             {page->Text195, page->Text194, editors->ComboEdit8},
-             {page->Text197, page->Text196, editors->ComboEdit9},
-             {page->Text199, page->Text198, editors->ComboEdit10},
-             {page->Text201, page->Text200, editors->ComboEdit11},
-             {page->Text203, page->Text202, editors->ComboEdit12},
-             {page->Text205, page->Text204, editors->ComboEdit13},
-             {page->Text99, page->Text100, editors->Edit17},
-             {page->Text274, page->Text275, editors->ComboEdit17},
-             {page->Text312, page->Text313, editors->ComboEdit27}}};
+    return {{{"KalSend", page->Text181, page->Text180, editors->ComboEdit1},
+             {"KalSendTime", page->Text183, page->Text182, editors->ComboEdit2},
+             {"KalRec", page->Text185, page->Text184, editors->ComboEdit3},
+             {"KalRecTime", page->Text187, page->Text186, editors->ComboEdit4},
+             {"DataPrint", page->Text189, page->Text188, editors->ComboEdit5},
+             {"DataTime", page->Text191, page->Text190, editors->ComboEdit6},
+             {"OwbPolltime", page->Text193, page->Text192, editors->ComboEdit7},
+             {"OwbSearch", page->Text195, page->Text194, editors->ComboEdit8},
+             {"OwbSearchTime", page->Text197, page->Text196, editors->ComboEdit9},
+             {"OwdFormat", page->Text199, page->Text198, editors->ComboEdit10},
+             {"Ds2408Inv", page->Text201, page->Text200, editors->ComboEdit11},
+             {"OwdId", page->Text203, page->Text202, editors->ComboEdit12},
+             {"Debug", page->Text205, page->Text204, editors->ComboEdit13},
+             {"AutoVaskor", page->Text274, page->Text275, editors->ComboEdit17},
+             {"AutoVaskor3", page->Text312, page->Text313, editors->ComboEdit27},
+             {"KalAlarm", page->Text99, page->Text100, editors->Edit17}}};
 }
 
 // The live communication values and the controller's identity against the opened project. Only a difference in

@@ -11,8 +11,7 @@
 ProjectExpertRestorePage::ProjectExpertRestorePage(QWidget *parent)
     : Page("RESTORE", parent)
 {
-    Text254 = new QLabel("INFO: COMMUNICATION-PARAMETER ARE DIFFERENT", this);
-    Text254->setObjectName("Text254");
+    Text254 = Named(new QLabel("INFO: COMMUNICATION-PARAMETER ARE DIFFERENT", this), "Text254");
     Grid->addWidget(Text254, 0, 0, 1, 2);
 
     GroupBox22 = Named(AddGroup("CONTROLLER SETTINGS", 1, 0), "GroupBox22");

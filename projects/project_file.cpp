@@ -13,6 +13,7 @@
 #include "link/text_styling.h"
 #include "projects/contact_data.h"
 #include "projects/load_all_request.h"
+#include "projects/project_compare.h"
 #include "projects/project_expert_restore_page.h"
 #include "projects/project_general_page.h"
 #include "projects/project_information_page.h"
@@ -24,7 +25,6 @@
 #include "workbench/open_file_dialog.h"
 #include "workbench/owd_devices_page.h"
 #include "workbench/save_file_dialog.h"
-#include "workbench/settings_main_page.h"
 #include "workbench/system_page.h"
 
 namespace {
@@ -64,27 +64,6 @@ QList<ValueRow> InformationRows(const TForm1 &form)
             {"Description", system->Text346, file->Text350},   {"Number", system->Text348, file->Text352}};
 }
 
-struct SettingRow
-{
-    const char *Key;
-    const QWidget *Editor;
-    QLabel *Target;
-};
-
-QList<SettingRow> SettingRows(const TForm1 &form)
-{
-    const SettingsMainPage *editors = form.TabItem13;
-    ProjectExpertRestorePage *file = form.RESTORE;
-    return {{"KalSend", editors->ComboEdit1, file->Text181},       {"KalSendTime", editors->ComboEdit2, file->Text183},
-            {"KalRec", editors->ComboEdit3, file->Text185},        {"KalRecTime", editors->ComboEdit4, file->Text187},
-            {"DataPrint", editors->ComboEdit5, file->Text189},     {"DataTime", editors->ComboEdit6, file->Text191},
-            {"OwbPolltime", editors->ComboEdit7, file->Text193},   {"OwbSearch", editors->ComboEdit8, file->Text195},
-            {"OwbSearchTime", editors->ComboEdit9, file->Text197}, {"OwdFormat", editors->ComboEdit10, file->Text199},
-            {"Ds2408Inv", editors->ComboEdit11, file->Text201},    {"OwdId", editors->ComboEdit12, file->Text203},
-            {"Debug", editors->ComboEdit13, file->Text205},        {"AutoVaskor", editors->ComboEdit17, file->Text274},
-            {"AutoVaskor3", editors->ComboEdit27, file->Text312},  {"KalAlarm", editors->Edit17, file->Text99}};
-}
-
 void WriteValues(IniFile &ini, const QString &section, const QList<ValueRow> &rows, const TForm1 &form)
 {
     for (const auto &[key, source, target] : rows) {
@@ -111,8 +90,8 @@ void WriteProject(IniFile &ini, const TForm1 &form)
 {
     WriteValues(ini, "ControllerCommunication", CommunicationRows(form), form);
     WriteValues(ini, "ControllerInformation", InformationRows(form), form);
-    for (const auto &[key, editor, target] : SettingRows(form))
-        ini.WriteString("ControllerSettings", key, EditorText(editor));
+    for (const ProjectSetting &setting : ProjectSettings(form))
+        ini.WriteString("ControllerSettings", setting.Key, EditorText(setting.Editor));
     const QStringList devices = ListRows(form.TabItem4->ListBox1);
     for (int row = 1; row <= devices.size(); ++row)
         ini.WriteString(DeviceSection, QString::number(row), devices[row - 1]);
@@ -135,8 +114,8 @@ void ReadProject(const IniFile &ini, TForm1 &form)
 {
     ReadValues(ini, "ControllerCommunication", CommunicationRows(form));
     ReadValues(ini, "ControllerInformation", InformationRows(form));
-    for (const auto &[key, editor, target] : SettingRows(form))
-        target->setText(ini.ReadString("ControllerSettings", key, {}));
+    for (const ProjectSetting &setting : ProjectSettings(form))
+        setting.File->setText(ini.ReadString("ControllerSettings", setting.Key, {}));
     form.VergleicheRestoreInformation();
     form.VergleicheFileConttrollerSettings();
     ReadDevices(ini, form.RESTORE->ListBox6);

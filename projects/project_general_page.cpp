@@ -58,12 +58,12 @@ ProjectGeneralPage::ProjectGeneralPage(QWidget *parent)
 void ProjectGeneralPage::BuildInstallerGroup()
 {
     auto *installer = new QFormLayout(GroupBox19);
-    AddFields(installer, {{"COMPANY", &Edit2, "Edit2"},
-                          {"NAME", &Edit3, "Edit3"},
-                          {"STREET / NO", &Edit4, "Edit4"},
-                          {"ZIPCODE / CITY", &Edit5, "Edit5"},
-                          {"COUNTRY", &Edit6, "Edit6"},
-                          {"E-MAIL", &Edit7, "Edit7"}});
+    AddFields(installer, {{"COMPANY:", &Edit2, "Edit2"},
+                          {"NAME*", &Edit3, "Edit3"},
+                          {"STREET / NO:", &Edit4, "Edit4"},
+                          {"ZIPCODE / CITY:", &Edit5, "Edit5"},
+                          {"COUNTRY:", &Edit6, "Edit6"},
+                          {"E-MAIL:", &Edit7, "Edit7"}});
     Button50 = Named(new QPushButton("SAVE TO FILE", GroupBox19), "Button50");
     installer->addRow(Button50);
 }

@@ -36,6 +36,13 @@ bool RunGoing(const TForm1 &form)
     return form.OwdRestoreState != 0 || form.SettingsWriteState != 0;
 }
 
+// The device-list restore is a run of many commands, like TRANSMIT: without a link every one of them would bring
+// the send routine's note, and the end a warning that blames the controller.
+bool Connected(const TForm1 &form)
+{
+    return form.Serial->SerialConnected == 1 || form.NetConnected == 1;
+}
+
 // "RESTORE ALL" asked for the settings restore after the device list; a refused restore drops that request, so
 // that no later run takes it up.
 void ForgetRestoreAll(const TForm1 &form)
@@ -65,8 +72,12 @@ std::optional<int> PortNumber(const QString &text)
 
 } // namespace
 
+// Loading everything anew empties the settings editors, which a running write has still to send, and starts the
+// bus amid a restore: nothing starts while one of them runs, as with the restore buttons.
 void TForm1::Button64Click()
 {
+    if (RunGoing(*this))
+        return;
     if (ConnectionShown == 0) {
         Inform("INFO", "PLEASE CONNECT TO CONTROLLER FIRST.");
         return;
@@ -100,6 +111,11 @@ void TForm1::Button63Click()
         Inform("INFO", "PLEASE OPEN PROJECT-FILE AND LOAD CONTROLLER-SETTINGS FIRST.");
         return;
     }
+    if (!Connected(*this)) {
+        ForgetRestoreAll(*this);
+        Inform("INFORMATION", "PLEASE CONNECT TO CONTROLLER.");
+        return;
+    }
     if (Form7->MyShow("QUESTION",
                       "ARE YOU SURE PLEASE CLICK \"YES\" FOR RESTORE OWD-LIST TO CONTROLLER\n\r"
                       "(THE EXISTING OWD-LIST IS OVERWRITTEN)",
@@ -120,17 +136,10 @@ void TForm1::Button65Click()
         Inform("INFO", "PLEASE OPEN PROJECT-FILE FIRST.");
         return;
     }
-    const auto settings = ProjectSettings(*this);
-    const auto restore = [](const ProjectSetting &setting) {
+    for (const ProjectSetting &setting : ProjectSettings(*this)) {
         SetEditorText(setting.Editor, setting.File->text());
         MarkEdited(setting.Editor);
-    };
-    // KAL ALARM, the fourteenth, is copied last.
-    for (size_t i = 0; i < settings.size(); ++i) {
-        if (i != 13)
-            restore(settings[i]);
     }
-    restore(settings[13]);
 
     SetTag(RESTORE->Button65, 1);
     Button18Click();
@@ -145,7 +154,7 @@ void TForm1::Button65Click()
 // compare again. Values that could not be connected to are refused before anything changes.
 void TForm1::Button85Click()
 {
-    if (Serial->SerialConnected == 1 || NetConnected == 1) {
+    if (Connected(*this)) {
         Inform("INFORMATION", "PLEASE DISCONNECT TO CONTROLLER.");
         return;
     }

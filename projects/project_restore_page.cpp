@@ -13,8 +13,7 @@ ProjectRestorePage::ProjectRestorePage(QWidget *parent)
     SettingsGroup = AddGroup("CONTROLLER SETTINGS", 0, 0);
     OwdGroup = AddGroup("OWD (1-WIRE-DEVICES)", 0, 1);
 
-    Text96 = new QLabel("INFO: COMMUNICATION-PARAMETER ARE DIFFERENT", this);
-    Text96->setObjectName("Text96");
+    Text96 = Named(new QLabel("INFO: COMMUNICATION-PARAMETER ARE DIFFERENT", this), "Text96");
     Grid->addWidget(Text96, 1, 0, 1, 2);
 
     Button86 = Named(new QPushButton("LOAD ALL CONTROLLER SETTINGS FROM CONTROLLER", SettingsGroup), "Button86");

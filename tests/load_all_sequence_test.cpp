@@ -1,5 +1,5 @@
 // The load-all sequence against the simulated controller: what each Timer1 tick sends and shows, where it gives
-// up, and which end actions run after it.
+// up, and which end actions and warnings run after it.
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -79,6 +79,7 @@ class LoadAllSequenceTest : public QObject
         InsideTick = true;
         Form1->LoadAllStep();
         InsideTick = false;
+        const qsizetype shownInTick = Form7->Shown.size();
         QStringList events;
         const QString sent = Form1->LastSentCommand;
         if (!sent.isEmpty() && !QTest::qWaitFor([&] { return Link->Controller.Log.size() > logged; }))
@@ -91,8 +92,14 @@ class LoadAllSequenceTest : public QObject
         }
         for (qsizetype i = logged; i < Link->Controller.Log.size(); ++i)
             events << QStringLiteral("%1: %2").arg(tick).arg(Link->Controller.Log[i].Text);
-        for (qsizetype i = shown; i < Form7->Shown.size(); ++i)
-            events << QStringLiteral("%1: %2 %3").arg(tick).arg(Form7->Shown[i].Caption, Form7->Shown[i].Text);
+        // A message that waits for the user must not hold the timer: only notes are shown inside the tick.
+        for (qsizetype i = shown; i < Form7->Shown.size(); ++i) {
+            const TForm7::ShownMessage &message = Form7->Shown[i];
+            const bool waitsInTick = i < shownInTick && message.Buttons != 0;
+            events << QStringLiteral("%1: %2 %3%4")
+                          .arg(tick)
+                          .arg(message.Caption, message.Text, waitsInTick ? " inside the tick" : "");
+        }
         for (const QString &action : std::as_const(EndActions))
             events << QStringLiteral("%1: %2").arg(tick).arg(action);
         return events;

@@ -88,6 +88,11 @@ private slots:
         QCOMPARE(Form7->MyShow("INFORMATION", "DONE.", 1), quint8(1));
         QVERIFY(modalMessage);
         QVERIFY(!Form7->isVisible());
+        // A note after a message is again a note: the main window stays usable while a sequence shows it.
+        Form7->MyShow("INFO", "PLEASE WAIT", 0);
+        QVERIFY(Form7->isVisible());
+        QVERIFY(!Form7->isModal());
+        Form7->CloseNote();
     }
 
     void questionAskedWhileAnotherWaits_getsItsOwnWindow()

@@ -1,6 +1,6 @@
 // Project files, customer files and the installer file: a project saved after a load-all from the simulated
 // controller and opened again in fresh windows, the bytes of the files, what an older file leaves behind, partial
-// and long files, the refusals and the customer question of the save button.
+// and long files, the refusals and the customer question of the buttons that start a load-all.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -359,8 +359,9 @@ private slots:
         QCOMPARE(Dialogs[0], "Select project file | Project-File (*.ormix) | ormix | " + Form1->DataDir);
     }
 
-    void saveButton_data()
+    void loadAllButtons_data()
     {
+        QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("connectionShown");
         QTest::addColumn<bool>("allLoaded");
         QTest::addColumn<QString>("customerName");
@@ -370,21 +371,33 @@ private slots:
         QTest::addColumn<bool>("customerFileAsked");
 
         const QString refusal = "INFO: PLEASE CONNECT TO CONTROLLER FIRST.";
-        const QString question = "QUESTION: DO YOU WANT TO LOAD CUSTOMER/OBJECT DATA FIRST?";
-        QTest::newRow("no connection, data incomplete")
-            << false << false << "---" << quint8(0) << QStringList{refusal} << false << false;
-        QTest::newRow("no connection, all loaded, NO")
-            << false << true << "---" << quint8(TForm7::AnswerNo) << QStringList{question} << true << false;
-        QTest::newRow("connected, YES") << true << false << "---" << quint8(TForm7::AnswerYes) << QStringList{question}
-                                        << false << true;
-        QTest::newRow("connected, customer named")
-            << true << false << "Hans" << quint8(0) << QStringList() << true << false;
-        QTest::newRow("three characters are no name")
-            << true << false << "Ida" << quint8(TForm7::AnswerNo) << QStringList{question} << true << false;
+        const struct
+        {
+            const char *button;
+            QString question;
+        } buttons[] = {{"Button54", "QUESTION: DO YOU WANT TO LOAD CUSTOMER/OBJECT DATA FIRST?"},
+                       {"Button52", "QUESTION: DO YOU WANT TO LOAD CUSTOMER/OBJECT DATA FIRST FOR THE PROJECT?"}};
+        for (const auto &entry : buttons) {
+            const QString &question = entry.question;
+            const auto row = [&entry](const char *name) -> QTestData & {
+                return QTest::addRow("%s, %s", entry.button, name) << entry.button;
+            };
+            row("no connection, data incomplete")
+                << false << false << "---" << quint8(0) << QStringList{refusal} << false << false;
+            row("no connection, all loaded, NO")
+                << false << true << "---" << quint8(TForm7::AnswerNo) << QStringList{question} << true << false;
+            row("connected, YES") << true << false << "---" << quint8(TForm7::AnswerYes) << QStringList{question}
+                                  << false << true;
+            row("connected, customer named") << true << false << "Hans" << quint8(0) << QStringList() << true << false;
+            row("three characters are no name")
+                << true << false << "Ida" << quint8(TForm7::AnswerNo) << QStringList{question} << true << false;
+        }
     }
-    // The refusal without a connection and complete data, and the question when no customer data are known.
-    void saveButton()
+    // SAVE PROJECT AS and CREATE PDF PROTOCOL: the refusal without a connection and complete data, the question
+    // when no customer data are known, and the request of the load-all sequence with the button's own marker.
+    void loadAllButtons()
     {
+        QFETCH(QString, button);
         QFETCH(bool, connectionShown);
         QFETCH(bool, allLoaded);
         QFETCH(QString, customerName);
@@ -399,10 +412,12 @@ private slots:
         Form1->InfoLoaded = Form1->SettingsLoaded = Form1->OwdListLoaded = allLoaded;
         General()->Edit10->setText(customerName);
 
-        Form1->Button54Click();
+        QPushButton *pressed = General()->findChild<QPushButton *>(button);
+        QTest::mouseClick(pressed, Qt::LeftButton);
         QCOMPARE(Shown(), shown);
         QCOMPARE(Form1->LoadAllState, started ? 42 : 0);
-        QCOMPARE(Tag(General()->Button54), started ? 1 : 0);
+        for (QPushButton *marker : {General()->Button52, General()->Button54})
+            QCOMPARE(Tag(marker), started && marker == pressed ? 1 : 0);
         QCOMPARE(Dialogs.filter("Customer auswählen:").size(), customerFileAsked ? 1 : 0);
     }
 

@@ -29,6 +29,7 @@
 #include "workbench/editor_state.h"
 #include "workbench/main_window.h"
 #include "workbench/open_file_dialog.h"
+#include "workbench/owd_devices_page.h"
 #include "workbench/settings_main_page.h"
 #include "workbench/windows.h"
 
@@ -305,6 +306,31 @@ private slots:
         QVERIFY(Simulated->Devices.Saved);
     }
 
+    // The technician looks at another device while the restore waits for an acknowledgement (the 1-WIRE/OWD page
+    // shown again selects its device, a click on the project's list selects that row): the restore still writes
+    // each row's own name and article, and every row once.
+    void anotherDeviceChosenMeanwhile()
+    {
+        AnswerDirectly();
+        OpenProject(ThreeDevices);
+        Form7->ScriptAnswers({TForm7::AnswerYes});
+        Form1->Button63Click();
+        while (!Sent.filter("set,owd,id,1,").size() && CurrentTick < 100)
+            DirectTick();
+        Form1->TabItem4->ListBox1->setCurrentRow(4);
+        Form1->ListBox1Change();
+        DirectTick();
+        Form1->RESTORE->ListBox6->setCurrentRow(2);
+        Form1->ListBox6Click();
+        QVERIFY(RunDirect());
+
+        QCOMPARE(WithoutTicks(Sent).filter(QRegularExpression("^set,owd")),
+                 (QStringList{"set,owd,id,1,28FF000000000001", "set,owd,name,1,hall", "set,owd,art,1,11340",
+                              "set,owd,id,2,3A00000000000002", "set,owd,name,2,shutters south", "set,owd,art,2,11361",
+                              "set,owd,id,3,3A00000000000003", "set,owd,name,3,dimmer", "set,owd,art,3,11410"}));
+        QCOMPARE(Rows(Form1->RESTORE->ListBox5).mid(0, 3), ThreeDevices);
+    }
+
     // Rows without a device are passed over, rows the id command cannot take are named at the end; an
     // acknowledgement that does not come ends the restore without saving the partial list.
     void deviceListCases_data()
@@ -449,6 +475,9 @@ private slots:
                                              << "Button65" << QStringList{"INFO: PLEASE OPEN PROJECT-FILE FIRST."};
         QTest::newRow("no link") << "project, no link"
                                  << "Button65" << QStringList{"INFORMATION: PLEASE CONNECT TO CONTROLLER."};
+        QTest::newRow("device list, no link")
+            << "project, no link"
+            << "Button63" << QStringList{"INFORMATION: PLEASE CONNECT TO CONTROLLER."};
         QTest::newRow("restore all, no project") << "no project"
                                                  << "Button87" << QStringList{"INFO: PLEASE OPEN PROJECT-FILE FIRST."};
     }
@@ -483,16 +512,24 @@ private slots:
         QCOMPARE(Form1->SettingsWriteState, 0);
     }
 
-    // While a restore or a write runs, the restore buttons do nothing, and a running RESTORE ALL keeps its request.
+    // While a restore or a write runs, the restore buttons and LOAD ALL do nothing, and a running RESTORE ALL keeps
+    // its request. (LOAD ALL would empty the settings editors that the write has still to send.)
     void nothingWhileARunGoes()
     {
         SetRows(Form1->RESTORE->ListBox5, ThreeDevices);
         OpenProject(ThreeDevices);
         Form1->NetConnected = 1;
+        Form1->ConnectionShown = 1;
+        Form1->InfoLoaded = Form1->SettingsLoaded = Form1->OwdListLoaded = 1;
         Form1->RESTORE->GroupBox23->setEnabled(true);
         Form1->SettingsWriteState = 9;
         Form1->Button87Click();
         QCOMPARE(Tag(RestoreAll()), 0);
+        for (QPushButton *loadAll : {Form1->TabItem14->Button86, Form1->RESTORE->Button64}) {
+            loadAll->click();
+            QCOMPARE(Form1->LoadAllState, 0);
+            QCOMPARE(Form1->SettingsLoaded, quint8(1));
+        }
         Form1->SettingsWriteState = 0;
 
         Form1->OwdRestoreState = 190;
@@ -629,6 +666,7 @@ private slots:
         SimulatedController simulated;
         simulated.Attach(link.Controller);
         QVERIFY(link.ConnectTcp());
+        Form1->NetConnected = 1; // as the connect button leaves it
         Form1->Button20Click();
         QVERIFY(link.TickUntil([] { return Form1->RESTORE->ListBox5->count() == 30; }));
         SetRows(Form1->RESTORE->ListBox6, ThreeDevices);

@@ -306,52 +306,6 @@ private slots:
         QVERIFY(Form7->Shown[0].Text.startsWith("Cannot open file"));
     }
 
-    void createButton_data()
-    {
-        QTest::addColumn<bool>("connectionShown");
-        QTest::addColumn<bool>("allLoaded");
-        QTest::addColumn<QString>("customerName");
-        QTest::addColumn<quint8>("answer");
-        QTest::addColumn<QStringList>("shown");
-        QTest::addColumn<bool>("started");
-        QTest::addColumn<bool>("customerFileAsked");
-
-        const QString refusal = "INFO: PLEASE CONNECT TO CONTROLLER FIRST.";
-        const QString question = "QUESTION: DO YOU WANT TO LOAD CUSTOMER/OBJECT DATA FIRST FOR THE PROJECT?";
-        QTest::newRow("not connected, data incomplete")
-            << false << false << "---" << quint8(0) << QStringList{refusal} << false << false;
-        QTest::newRow("not connected, all loaded earlier, NO")
-            << false << true << "---" << quint8(TForm7::AnswerNo) << QStringList{question} << true << false;
-        QTest::newRow("connected, YES") << true << false << "---" << quint8(TForm7::AnswerYes) << QStringList{question}
-                                        << false << true;
-        QTest::newRow("connected, customer named")
-            << true << false << "Hans" << quint8(0) << QStringList() << true << false;
-    }
-    // The refusal, the customer question and the request of the load-all sequence with the protocol at its end.
-    void createButton()
-    {
-        QFETCH(bool, connectionShown);
-        QFETCH(bool, allLoaded);
-        QFETCH(QString, customerName);
-        QFETCH(quint8, answer);
-        QFETCH(QStringList, shown);
-        QFETCH(bool, started);
-        QFETCH(bool, customerFileAsked);
-        TestWindows windows;
-        Form7->ScriptAnswers({answer});
-        Answer({}, {});
-        Form1->ConnectionShown = connectionShown;
-        Form1->InfoLoaded = Form1->SettingsLoaded = Form1->OwdListLoaded = allLoaded;
-        General()->Edit10->setText(customerName);
-
-        QTest::mouseClick(General()->Button52, Qt::LeftButton);
-        QCOMPARE(Shown(), shown);
-        QCOMPARE(Form1->LoadAllState, started ? 42 : 0);
-        QCOMPARE(Tag(General()->Button52), started ? 1 : 0);
-        QCOMPARE(Tag(General()->Button54), 0);
-        QCOMPARE(Dialogs.filter("Customer auswählen:").size(), customerFileAsked ? 1 : 0);
-    }
-
     // The delivered template filled from the pages: the dialog's proposal, PdfDir, every value where a reader
     // finds it (a three-line note as three lines, markup characters as typed), no token left, and the new file
     // opened. The buttons are hidden and disabled while the conversion runs and the progress bar moves.

@@ -11,6 +11,7 @@
 #include "link/control_state.h"
 #include "link/shapes.h"
 #include "link/text_styling.h"
+#include "workbench/control_events.h"
 #include "workbench/editor_items.h"
 #include "workbench/named_controls.h"
 #include "workbench/special_setting_dialog.h"
@@ -86,8 +87,8 @@ TFrame1::TFrame1(QWidget *parent)
     SetOpacity(ProgressBar1, 0);
     SetOpacity(Rectangle40, 0);
 
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button90, &QPushButton::clicked, this, [this] { Button90Click(); });
+    OnClicked(Button1, this, &TFrame1::Button1Click);
+    OnClicked(Button90, this, &TFrame1::Button90Click);
 }
 
 void TFrame1::Button1Click()

@@ -573,6 +573,10 @@ public:
     // sent. Found when the restore starts, named when it ends.
     QList<int> OwdRestoreSkippedRows;
     QString OwdRestoreFailure; // what the controller left unacknowledged; empty while all went well
+    // The project row being restored, and the device fields as selecting it left them: choosing another device
+    // meanwhile (a click, the 1-WIRE/OWD page shown again) must not change what is sent for this row.
+    int OwdRestoreRow = 0;
+    QStringList OwdRestoreFields;
 
     // ---- connection supervision and countdowns (a countdown above 0 runs its action in the tick it reaches 0)
     // Connected or disconnected view of the chosen link, repainted every second; notices a new connection.
