@@ -1,11 +1,13 @@
 #include "text_styling.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidgetItem>
+#include <QStyleOptionMenuItem>
 #include <QTableWidgetItem>
 
 namespace {
@@ -68,6 +70,7 @@ void SetTextFont(QTableWidgetItem *item, const QString &family, int size, quint3
 
 void SetComboItemsFont(QComboBox *combo, const QString &family, quint32 argb, qreal size)
 {
+    int widest = 0;
     for (int i = 0; i < combo->count(); ++i) {
         const QVariant own = combo->itemData(i, Qt::FontRole);
         QFont font = own.isValid() ? own.value<QFont>() : combo->font();
@@ -75,7 +78,17 @@ void SetComboItemsFont(QComboBox *combo, const QString &family, quint32 argb, qr
         font.setPointSizeF(size);
         combo->setItemData(i, font, Qt::FontRole);
         combo->setItemData(i, QColor::fromRgba(argb), Qt::ForegroundRole);
+        const QFontMetrics metrics(font);
+        QStyleOptionMenuItem item;
+        item.initFrom(combo->view());
+        item.font = font;
+        item.fontMetrics = metrics;
+        item.text = combo->itemText(i);
+        const QSize text(metrics.horizontalAdvance(item.text), metrics.height());
+        widest = qMax(widest, combo->style()->sizeFromContents(QStyle::CT_MenuItem, &item, text, combo).width());
     }
+    // The list measures its rows in the combo's own font: with larger item fonts it would cut their texts short.
+    combo->view()->setMinimumWidth(widest + 2 * combo->view()->frameWidth());
 }
 
 void AddGradientBackground(QWidget *control, quint32 color1, quint32 color2, quint32 strokeColor)

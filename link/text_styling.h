@@ -17,7 +17,8 @@ void SetTextFont(QWidget *control, const QString &family, int size, quint32 argb
 void SetTextFont(QListWidgetItem *item, const QString &family, int size, quint32 argb, const QString &styleText);
 void SetTextFont(QTableWidgetItem *item, const QString &family, int size, quint32 argb, const QString &styleText);
 
-// Family, size and colour of every item of the list; each item keeps its weight and slant.
+// Family, size and colour of every item of the list; each item keeps its weight and slant. The drop-down list is
+// made wide enough for the items in their font.
 void SetComboItemsFont(QComboBox *combo, const QString &family, quint32 argb, qreal size);
 
 // A vertical gradient from color1 to color2 over the whole control with a one-pixel stroke around it.

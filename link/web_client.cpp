@@ -12,6 +12,12 @@ constexpr char TimeoutProperty[] = "WebClientTimeout";
 
 } // namespace
 
+bool IsWebAddress(const QUrl &url)
+{
+    return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) &&
+           !url.host().isEmpty();
+}
+
 WebClient::WebClient(QObject *parent)
     : QNetworkAccessManager(parent)
 {

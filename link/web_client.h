@@ -13,6 +13,10 @@ inline const QString BrowserUserAgent =
                    "(compatible; MSIE 6.0; Windows NT 5.1; SV1) ; Maxthon; InfoPath.1; .NET CLR 3.5.30729; "
                    ".NET CLR 3.0.30618)");
 
+// Addresses come from settings files and servers: only a valid http or https address with a host is asked or opened
+// as a web page, never a local file or another scheme.
+bool IsWebAddress(const QUrl &url);
+
 // A web client with the settings below: the main window's serves the firmware check and the online controller
 // picture, the HTTP test window has its own. It never goes through a proxy.
 class WebClient : public QNetworkAccessManager

@@ -140,8 +140,7 @@ void DocumentationViewer::Fetch(const QString &url)
         Pending->deleteLater();
     }
     const QUrl address(url);
-    // The address comes from a settings file: only a web address is asked.
-    if (address.scheme() != "http" && address.scheme() != "https") {
+    if (!IsWebAddress(address)) {
         WebBrowser1NavigateError();
         return;
     }

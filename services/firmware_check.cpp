@@ -5,6 +5,7 @@
 #include "link/colours.h"
 #include "link/firmware_version.h"
 #include "link/shapes.h"
+#include "link/web_client.h"
 #include "workbench/main_window.h"
 
 namespace {
@@ -26,8 +27,7 @@ void TForm1::Button46Click()
         FirmwareCheckReply->deleteLater();
     }
     const QUrl url(FirmwareCheckUrl);
-    // The address comes from a settings file: only a web address is asked.
-    if (url.scheme() != "http" && url.scheme() != "https") {
+    if (!IsWebAddress(url)) {
         ShowOnline(*this, false);
         return;
     }

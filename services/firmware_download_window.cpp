@@ -151,10 +151,13 @@ void TForm10::LeseFtp()
                   });
 }
 
+// The rows cannot be chosen while a folder is listed. The file list is disabled first: the focus leaving the folder
+// list would otherwise pass through it and choose its first file on the way. The keyboard goes on in the folder list.
 void TForm10::List(const QString &dir, std::function<void(bool entered)> after)
 {
-    ListBox9->setEnabled(false);
+    const bool keyboardInFolders = focusWidget() == ListBox9 || focusWidget() == Button1;
     ListBox10->setEnabled(false);
+    ListBox9->setEnabled(false);
     Run<FolderListing>(
         [dir](FtpClient &client) {
             FolderListing listing;
@@ -163,9 +166,11 @@ void TForm10::List(const QString &dir, std::function<void(bool entered)> after)
                 listing.Listed = client.List(dir, listing.Lines);
             return listing;
         },
-        [this, dir, after](const FolderListing &listing) {
+        [this, dir, after, keyboardInFolders](const FolderListing &listing) {
             ListBox9->setEnabled(true);
             ListBox10->setEnabled(true);
+            if (keyboardInFolders)
+                ListBox9->setFocus();
             if (after)
                 after(listing.Entered == CURLE_OK);
             if (listing.Entered != CURLE_OK)
@@ -223,13 +228,12 @@ void TForm10::Button1Click()
     Button3->setEnabled(false);
 }
 
+// Without a chosen file (a folder newly listed) there is nothing to download or show.
 void TForm10::ListBox10Click()
 {
     const QListWidgetItem *item = ListBox10->currentItem();
-    if (!item)
-        return;
-    Button2->setEnabled(true);
-    Button3->setEnabled(item->text().contains(".txt"));
+    Button2->setEnabled(item != nullptr);
+    Button3->setEnabled(item && item->text().contains(".txt"));
 }
 
 void TForm10::ListBox10DblClick()

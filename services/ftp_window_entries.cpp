@@ -1,10 +1,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
-#include <QUrl>
 
 #include "link/control_state.h"
-#include "link/desktop_open.h"
 #include "services/firmware_download_window.h"
 #include "services/self_update_window.h"
 #include "workbench/control_events.h"
@@ -51,11 +49,6 @@ void TForm1::MenuItem1Click()
 void TForm1::MenuItem3Click()
 {
     ShowFirmwareDownload(2);
-}
-
-void TForm1::MenuItem2Click()
-{
-    DesktopOpen::Open(QUrl(FirmwareWebsiteLink));
 }
 
 void TForm1::Button92Click()

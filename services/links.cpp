@@ -6,6 +6,7 @@
 #include "link/desktop_open.h"
 #include "link/interface_page.h"
 #include "link/message_dialog.h"
+#include "link/web_client.h"
 #include "services/help_support_page.h"
 #include "services/terms_window.h"
 #include "workbench/control_events.h"
@@ -13,9 +14,9 @@
 #include "workbench/main_window.h"
 #include "workbench/windows.h"
 
-// Links of the HOME, CONTROLLER and HELP/SUPPORT pages. Their addresses come from the settings files: only web
-// addresses are opened from there, and mail links are built as addresses of their own, so no text of a file can
-// make the desktop start something else.
+// Links of the HOME, CONTROLLER and HELP/SUPPORT pages and of the firmware download menu. Their addresses come from the
+// settings files: only web addresses are opened from there, and mail links are built as addresses of their own, so no
+// text of a file can make the desktop start something else.
 
 namespace {
 
@@ -27,8 +28,7 @@ void ShowOpenFailure(const QString &address)
 void OpenWebLink(const QString &address)
 {
     const QUrl url(address.trimmed(), QUrl::StrictMode);
-    const bool web = url.isValid() && (url.scheme() == "http" || url.scheme() == "https") && !url.host().isEmpty();
-    if (!web || !DesktopOpen::Open(url))
+    if (!IsWebAddress(url) || !DesktopOpen::Open(url))
         ShowOpenFailure(address);
 }
 
@@ -105,6 +105,11 @@ void TForm1::Text81Click()
 void TForm1::Text5Click()
 {
     OpenMailLink(TabItem1->Text5->text(), TabItem1->Text3->text());
+}
+
+void TForm1::MenuItem2Click()
+{
+    OpenWebLink(FirmwareWebsiteLink);
 }
 
 void TForm1::Button1Click()

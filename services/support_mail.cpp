@@ -103,6 +103,14 @@ void ShowMailNotSent(const QString &reason)
     Form7->MyShow(QStringLiteral("INFORMATION"), QStringLiteral("SUPPORTMAIL NOT SENT!\n") + reason, TForm7::AnswerOk);
 }
 
+// The note comes after the load-all sequence's timer tick that asked for the mail: the tick does not wait for the
+// user, and the timers go on while the note is up.
+void ShowMailNotSentLater(QObject *context, const QString &reason)
+{
+    QMetaObject::invokeMethod(
+        context, [reason] { ShowMailNotSent(reason); }, Qt::QueuedConnection);
+}
+
 } // namespace
 
 void TForm1::CreateSupportMail()
@@ -124,9 +132,9 @@ void TForm1::SendSupportmail()
 {
     const ServiceAccounts accounts = ServiceAccounts::Load(InternDir);
     if (!accounts.Mail.IsSet() || accounts.SupportMailbox.isEmpty()) {
-        ShowMailNotSent(QStringLiteral("THE MAIL ACCOUNT IS NOT SET UP: SERVER, USER, PASSWORD AND SUPPORTMAILBOX "
-                                       "IN SECTION [SupportMail] OF\n") +
-                        QDir::toNativeSeparators(ServiceAccounts::FilePath(InternDir)));
+        ShowMailNotSentLater(this, QStringLiteral("THE MAIL ACCOUNT IS NOT SET UP: SERVER, USER, PASSWORD AND "
+                                                  "SUPPORTMAILBOX IN SECTION [SupportMail] OF\n") +
+                                       QDir::toNativeSeparators(ServiceAccounts::FilePath(InternDir)));
         return;
     }
     const SupportMailContent content = Snapshot(*this);

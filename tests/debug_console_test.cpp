@@ -15,6 +15,7 @@
 
 #include "link/message_dialog.h"
 #include "link/regional.h"
+#include "link/shapes.h"
 #include "link_fixture.h"
 #include "recording/debug_console_window.h"
 #include "workbench/data_debug_page.h"
@@ -188,6 +189,12 @@ void DebugConsoleTest::pickingAListLineShowsItsDescriptionUntilTheListCloses()
     combo->hidePopup();
     QCOMPARE(Form1->TabItem8->Text75->text(), QString("---"));
     QCOMPARE(Form1->CommandCaretToEnd, quint8(1));
+    // A long description ends before the receive indicator beside it.
+    combo->setEditText("get,sys,data [location, description, alarm limits, inputs and outputs of the controller]");
+    Form1->show();
+    Form1->TabControl1->setCurrentWidget(Form1->TabItem8);
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    QVERIFY(!Form1->TabItem8->Text75->geometry().intersects(Form1->TabItem8->Circle16->geometry()));
 }
 
 void DebugConsoleTest::enterAndSendHandOnTheTextWithoutBlanks()

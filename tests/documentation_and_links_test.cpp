@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -360,12 +361,16 @@ void LinksAndToolsTest::webLinks_data()
                            << "https://www.velantor.example/videos/" << true;
     QTest::newRow("support videos") << "Button89"
                                     << "https://www.velantor.example/how-to/" << true;
+    QTest::newRow("firmware web site") << "MenuItem2"
+                                       << "https://www.velantor.example/firmware/" << true;
     QTest::newRow("a local file is refused") << "Button91"
                                              << "file:///etc/passwd" << false;
     QTest::newRow("a program is refused") << "Image3"
                                           << "/usr/bin/xterm" << false;
     QTest::newRow("another scheme is refused") << "Image4"
                                                << "javascript:alert(1)" << false;
+    QTest::newRow("firmware web site: a local file is refused") << "MenuItem2"
+                                                                << "file:///usr/bin/xterm" << false;
     QTest::newRow("no address") << "Button89"
                                 << "" << false;
 }
@@ -381,6 +386,7 @@ void LinksAndToolsTest::webLinks()
     f->SoftwareDownloadLink = address;
     f->VideoLink = address;
     f->SupportVideosLink = address;
+    f->FirmwareWebsiteLink = address;
     QWidget *page = f->TabItem1;
     if (handler == "Image3")
         page = f->TabItem2;
@@ -388,9 +394,13 @@ void LinksAndToolsTest::webLinks()
         page = f->TabItem10;
     f->TabControl1->setCurrentWidget(page);
     f->TabItem1->Image4->show();
-    auto *control = f->findChild<QWidget *>(handler);
-    QVERIFY(control);
-    QTest::mouseClick(control, Qt::LeftButton);
+    if (handler == "MenuItem2") {
+        f->MenuItem2->trigger();
+    } else {
+        auto *control = f->findChild<QWidget *>(handler);
+        QVERIFY(control);
+        QTest::mouseClick(control, Qt::LeftButton);
+    }
 
     if (opened) {
         QCOMPARE(Windows->Opened, QList<QUrl>{QUrl(address)});

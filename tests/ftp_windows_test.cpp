@@ -286,13 +286,18 @@ void FtpWindowsTest::listings()
     Select(Form10->ListBox10, "pack.zip");
     QVERIFY(!Form10->Button3->isEnabled());
 
-    // Enter by keyboard, back with MAIN DIRECTORY.
+    // Enter by keyboard, back with MAIN DIRECTORY. The keyboard stays in the folders, and the new folder's files are
+    // not chosen on the way.
     Select(Form10->ListBox9, "v1.23");
+    Form10->ListBox9->setFocus();
     QTest::keyClick(Form10->ListBox9, Qt::Key_Return);
     QTRY_COMPARE_WITH_TIMEOUT(Items(Form10->ListBox10), QStringList{"fw_1_23.bin1"}, Wait);
     QCOMPARE(Form10->Text1->text(), "FILES (firmware_stable/v1.23)");
     QVERIFY(Form10->ListBox9->count() == 0);
     QVERIFY(Form10->Button1->isEnabled());
+    QVERIFY(!Form10->Button2->isEnabled());
+    QVERIFY(!Form10->Button3->isEnabled());
+    QCOMPARE(Form10->focusWidget(), Form10->ListBox9);
     QTest::mouseClick(Form10->Button1, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(Form10->ListBox10->count(), 5, Wait);
     QVERIFY(!Form10->Button1->isEnabled());

@@ -76,6 +76,9 @@ QStringList SendAndWait()
 {
     Form7->Shown.clear();
     Form1->SendSupportmail();
+    // The load-all sequence calls it inside its timer tick, which must not wait for the user to close a note.
+    if (!Form7->Shown.isEmpty())
+        return {QStringLiteral("<shown inside the call>")};
     if (!QTest::qWaitFor([] { return !Form7->Shown.isEmpty(); }, 10000))
         return {QStringLiteral("<no result>")};
     return Shown();

@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@ private slots:
     void textColorRoundTrip();
     void fontBoldOnlyForBold_data();
     void fontBoldOnlyForBold();
+    void comboItemsFitTheirList();
 };
 
 void TextStylingTest::textColorRoundTrip_data()
@@ -69,6 +71,18 @@ void TextStylingTest::fontBoldOnlyForBold()
     SetTextFont(&item, "Arial", 10, 0xFFFF0000, styleText);
     QCOMPARE(item.font().bold(), bold);
     QCOMPARE(item.foreground().color().rgba(), 0xFFFF0000u);
+}
+
+// Items in a larger font than the combo's own are not cut short in the drop-down list.
+void TextStylingTest::comboItemsFitTheirList()
+{
+    QComboBox combo;
+    combo.addItems({"VIEW MINIMUM", "VIEW NORMAL", "VIEW EXPERT"});
+    combo.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    SetComboItemsFont(&combo, "Arial", 0xFF000000, 3 * combo.font().pointSizeF());
+    const QFont items = combo.itemData(0, Qt::FontRole).value<QFont>();
+    QCOMPARE(items.family(), "Arial");
+    QVERIFY(combo.view()->minimumWidth() > QFontMetrics(items).horizontalAdvance("VIEW MINIMUM"));
 }
 
 QTEST_MAIN(TextStylingTest)

@@ -7,6 +7,7 @@
 #include "link/ini_file.h"
 #include "link/interface_page.h"
 #include "link/shapes.h"
+#include "link/web_client.h"
 #include "workbench/main_window.h"
 
 // CONTROLLER activation: the local banner until the online picture was shown once; the online picture is asked
@@ -24,8 +25,7 @@ void TForm1::MyTabItem2Click()
     if (Circle18->Fill() != Colours::Green || ControllerPictureReply)
         return;
     const QUrl address(IniFile(ProgramDir + "Dateien/link.ini").ReadString("Bilder", "ControllerGeneral1", {}));
-    // The address comes from a settings file: only a web address is asked.
-    if (address.scheme() != "http" && address.scheme() != "https")
+    if (!IsWebAddress(address))
         return;
     QNetworkReply *reply = IdHTTP2->Get(address);
     ControllerPictureReply = reply;

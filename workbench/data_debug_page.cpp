@@ -42,7 +42,7 @@ DataDebugPage::DataDebugPage(QWidget *parent)
     messages->addWidget(ComboEdit15, 0, 1);
     messages->addWidget(Button3, 0, 2);
     messages->addWidget(Text88, 1, 0);
-    messages->addWidget(Text75, 1, 1, 1, 2);
+    messages->addWidget(Text75, 1, 1);
     messages->addWidget(Circle16, 1, 2, Qt::AlignRight);
     messages->addWidget(Memo2, 2, 0, 1, 3);
     messages->setColumnStretch(1, 1);

@@ -9,7 +9,7 @@ import os
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler, TLS_DTPHandler, TLS_FTPHandler
+from pyftpdlib.handlers import ActiveDTP, FTPHandler, TLS_DTPHandler, TLS_FTPHandler
 from pyftpdlib.servers import FTPServer
 
 
@@ -34,6 +34,17 @@ class HandshakeFirstDTPHandler(TLS_DTPHandler):
 
     def readable(self):
         return self._ssl_accepting or super().readable()
+
+
+class HandOverActiveDTP(ActiveDTP):
+    """pyftpdlib keeps the file number of an active data connection after it handed the socket to the data handler,
+    and closing the session later takes that number off the event loop. By then the number may belong to another
+    client's control connection, which is then never served again; the connector forgets it once handed over."""
+
+    def handle_connect(self):
+        super().handle_connect()
+        if self.cmd_channel.data_channel is not None and self.cmd_channel.data_channel.socket is self.socket:
+            self._fileno = None
 
 
 class StopHalfWay(CutHalfWay):
@@ -72,6 +83,7 @@ def main():
     authorizer.add_user(user, password, root, perm="elr")
     handler = make_handler(TLS_FTPHandler if certfile else FTPHandler)
     handler.authorizer = authorizer
+    handler.active_dtp = HandOverActiveDTP
     handler.permit_foreign_addresses = False
     # A refused log-in is answered at once instead of after the usual pause against guessing.
     handler.auth_failed_timeout = 0
