@@ -16,16 +16,10 @@ void ChartSeries::Add(qint32 value, qint64 timeMs)
         Points->removeBefore(Key(DropChunk));
         Points->squeeze(true, false);
         Times.erase(Times.begin(), Times.begin() + DropChunk);
-        bool found = false;
-        const QCPRange kept = Points->valueRange(found);
-        Lowest = kept.lower;
-        Highest = kept.upper;
+        Extremes.Rebuild(*Points);
     }
-    if (Points->isEmpty() || value < Lowest)
-        Lowest = value;
-    if (Points->isEmpty() || value > Highest)
-        Highest = value;
     Points->add(QCPGraphData(NextKey, value));
+    Extremes.Add(value);
     NextKey += 1;
     Times.push_back(timeMs);
 }
@@ -35,6 +29,7 @@ void ChartSeries::Clear()
     Points->clear();
     Points->squeeze(true, true);
     Times = {};
+    Extremes.Clear();
     NextKey = 0;
 }
 
@@ -63,13 +58,12 @@ int ChartSeries::IndexOf(double key) const
 
 bool ChartSeries::ValueRange(const QCPRange &keys, QCPRange &values) const
 {
-    if (Points->isEmpty())
+    const auto first = Points->findBegin(keys.lower, false);
+    const auto end = Points->findEnd(keys.upper, false);
+    if (first >= end)
         return false;
-    if (keys.lower <= Key(0) && keys.upper >= NextKey - 1) {
-        values = QCPRange(Lowest, Highest);
-        return true;
-    }
-    bool found = false;
-    values = Points->valueRange(found, QCP::sdBoth, keys);
-    return found;
+    const ValueExtremes::Range range =
+        Extremes.Of(*Points, int(first - Points->constBegin()), int(end - Points->constBegin()));
+    values = QCPRange(range.Lowest, range.Highest);
+    return true;
 }

@@ -3,6 +3,8 @@
 #include <QSharedPointer>
 #include <deque>
 
+#include "recording/value_extremes.h"
+
 class QCPGraph;
 class QCPGraphData;
 class QCPRange;
@@ -30,8 +32,8 @@ public:
     qint64 TimeMs(int i) const { return Times[size_t(i)]; }
     // The index of the point with this number, -1 when the line holds none.
     int IndexOf(double key) const;
-    // The lowest and highest value of the points whose numbers lie in keys; false when there is none. Kept up to
-    // date while points come, so the whole line costs nothing to measure; a part of it is searched by point number.
+    // The lowest and highest value of the points whose numbers lie in keys; false when there is none. Read from
+    // summaries kept up to date while points come, so even the whole line costs next to nothing to measure.
     bool ValueRange(const QCPRange &keys, QCPRange &values) const;
 
     QCPGraph *Graph() const { return Plot; }
@@ -40,7 +42,6 @@ private:
     QCPGraph *Plot;
     QSharedPointer<QCPGraphDataContainer> Points;
     std::deque<qint64> Times; // milliseconds since the epoch, UTC
+    ValueExtremes Extremes;
     double NextKey = 0;
-    double Lowest = 0; // of all points
-    double Highest = 0;
 };

@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTest>
+#include <limits>
 #include <qcustomplot.h>
 
 #include "recording/chart_intake_rules.h"
@@ -320,6 +321,43 @@ private slots:
         QCOMPARE(values, QCPRange(ChartSeries::DropChunk, ChartSeries::DropChunk + 10));
         series.Clear();
         QVERIFY(!series.ValueRange(QCPRange(0, 10), values));
+    }
+
+    // Any run of points, within a summary block or across blocks of every size, measures as its points do.
+    void valueRangeOfAnyRun_data()
+    {
+        QTest::addColumn<double>("lower");
+        QTest::addColumn<double>("upper");
+        QTest::newRow("one point") << 5.0 << 5.0;
+        QTest::newRow("within a block") << 3.0 << 9.0;
+        QTest::newRow("across a block border") << 10.0 << 40.0;
+        QTest::newRow("blocks of every size") << 7.0 << 69993.0;
+        QTest::newRow("the whole line") << -100.0 << 100000.0;
+        QTest::newRow("the end of the line") << 69990.0 << 80000.0;
+        QTest::newRow("between points") << 4095.5 << 4600.5;
+    }
+    void valueRangeOfAnyRun()
+    {
+        QFETCH(double, lower);
+        QFETCH(double, upper);
+        ChartSeries &series = *Form16->Series[0];
+        quint32 noise = 1;
+        for (int i = 0; i < 70000; ++i) {
+            noise = noise * 1664525u + 1013904223u;
+            series.Add(qint32(noise >> 8) - (1 << 23), i);
+        }
+        double lowest = std::numeric_limits<double>::max();
+        double highest = std::numeric_limits<double>::lowest();
+        for (int i = 0; i < series.Count(); ++i) {
+            if (series.Key(i) >= lower && series.Key(i) <= upper) {
+                lowest = std::min(lowest, series.Value(i));
+                highest = std::max(highest, series.Value(i));
+            }
+        }
+        QCPRange values;
+        QVERIFY(series.ValueRange(QCPRange(lower, upper), values));
+        QCOMPARE(values, QCPRange(lowest, highest));
+        series.Clear();
     }
 };
 
