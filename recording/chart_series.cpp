@@ -2,12 +2,15 @@
 
 #include <qcustomplot.h>
 
-ChartSeries::ChartSeries(QCPGraph *graph)
+#include "recording/chart_graph.h"
+
+ChartSeries::ChartSeries(ChartGraph *graph)
     : Plot(graph)
     , Points(graph->data())
 {
     // Squeezing is done here, once per dropped chunk.
     Points->setAutoSqueeze(false);
+    graph->SetExtremes(&Extremes);
 }
 
 void ChartSeries::Add(qint32 value, qint64 timeMs)

@@ -5,6 +5,7 @@
 
 #include "recording/value_extremes.h"
 
+class ChartGraph;
 class QCPGraph;
 class QCPGraphData;
 class QCPRange;
@@ -20,7 +21,7 @@ public:
     static constexpr int MaxPoints = 500000;
     static constexpr int DropChunk = MaxPoints / 16;
 
-    explicit ChartSeries(QCPGraph *graph);
+    explicit ChartSeries(ChartGraph *graph);
 
     void Add(qint32 value, qint64 timeMs);
     void Clear();

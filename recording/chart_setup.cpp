@@ -11,6 +11,7 @@
 #include <qcustomplot.h>
 
 #include "link/control_state.h"
+#include "recording/chart_graph.h"
 #include "recording/chart_tickers.h"
 #include "recording/chart_window.h"
 #include "workbench/control_events.h"
@@ -117,7 +118,7 @@ void TForm16::BuildChart()
     // Many thousand points per line: plain lines draw several times faster than smoothed ones.
     Chart1->setNotAntialiasedElements(QCP::aePlottables);
     for (int index = 0; index < ChartLines; ++index) {
-        QCPGraph *graph = Chart1->addGraph(Chart1->xAxis, Chart1->yAxis);
+        auto *graph = new ChartGraph(Chart1->xAxis, Chart1->yAxis);
         graph->setName(QString());
         graph->setPen(QPen(QColor::fromRgb(LayoutColours[size_t(index) % LayoutColours.size()])));
         graph->setAdaptiveSampling(true);

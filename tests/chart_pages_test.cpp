@@ -222,6 +222,36 @@ private slots:
         QCOMPARE(Form16->Text10->text(), QString("2 / 2"));
     }
 
+    // With many points to a pixel column, a single point's peak or dip still shows where it lies, and a steady line
+    // stays one pixel thick.
+    void denseLineShowsEveryPeak()
+    {
+        ShowLine(1);
+        Form16->Edit5->setText("0");
+        Form16->Edit5Change();
+        constexpr int Peak = 41234;
+        constexpr int Dip = 70000;
+        Fill(1, 100000, [](int i) { return i == Peak ? 900 : i == Dip ? -500 : 100; });
+        GraphOf(1)->setPen(QPen(QColor(0x12, 0x34, 0x56))); // found nowhere else on the chart
+        Tick();
+        const QImage chart = Form16->Chart1->toPixmap().toImage();
+        const QRgb colour = GraphOf(1)->pen().color().rgb();
+        const auto rowsOfLine = [&](int i) {
+            const int x = int(GraphOf(1)->keyAxis()->coordToPixel(SeriesOf(1).Key(i)));
+            QList<int> rows;
+            for (int y = 0; y < chart.height(); ++y) {
+                if (chart.pixel(x, y) == colour)
+                    rows << y;
+            }
+            return rows;
+        };
+        const auto rowOf = [](double value) { return int(GraphOf(1)->valueAxis()->coordToPixel(value)); };
+        QVERIFY(rowsOfLine(Peak).contains(rowOf(900)));
+        QVERIFY(rowsOfLine(Peak).contains(rowOf(100)));
+        QVERIFY(rowsOfLine(Dip).contains(rowOf(-500)));
+        QCOMPARE(rowsOfLine(10000), QList<int>{rowOf(100)});
+    }
+
     // "CLEAR CHART" works only once the automatic assignment is idle; a line's selector unticks "STORE NEW DATA IN
     // FILE" with it, the menu does not, except after an assignment whose selector changes left their mark.
     void clearChart()
