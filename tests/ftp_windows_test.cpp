@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "control_text.h"
 #include "ftp_test_server.h"
 #include "test_certificate.h"
 #include "link/control_state.h"
@@ -91,14 +92,6 @@ void Select(QListWidget *list, const QString &text)
     const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
     QVERIFY2(!found.isEmpty(), qPrintable(text));
     list->setCurrentItem(found.constFirst());
-}
-
-QStringList ShownTexts()
-{
-    QStringList texts;
-    for (const TForm7::ShownMessage &message : std::as_const(Form7->Shown))
-        texts << message.Caption + ": " + message.Text;
-    return texts;
 }
 
 } // namespace
@@ -216,7 +209,7 @@ void FtpWindowsTest::OpenFirmwareDownload(int tag)
     QVERIFY(Form10->isVisible());
     QCOMPARE(Tag(Form10), tag);
     QTRY_VERIFY_WITH_TIMEOUT(Form10->ListBox10->count() > 0 || !Form7->Shown.isEmpty(), Wait);
-    QVERIFY2(Form7->Shown.isEmpty(), qPrintable(ShownTexts().join('\n')));
+    QVERIFY2(Form7->Shown.isEmpty(), qPrintable(ShownMessages().join('\n')));
 }
 
 void FtpWindowsTest::OpenUpdate(const QString &programDir)
@@ -227,7 +220,7 @@ void FtpWindowsTest::OpenUpdate(const QString &programDir)
     QCOMPARE(Form15->width(), TForm15::NarrowWidth);
     // The local list is never empty once compared: it holds at least the updater's row.
     QTRY_VERIFY_WITH_TIMEOUT(Form15->ListBox1->count() > 0 || !Form7->Shown.isEmpty(), Wait);
-    QVERIFY2(Form7->Shown.isEmpty(), qPrintable(ShownTexts().join('\n')));
+    QVERIFY2(Form7->Shown.isEmpty(), qPrintable(ShownMessages().join('\n')));
 }
 
 // The download button opens the menu just below itself; its items open the two folders and the web page.
@@ -347,7 +340,7 @@ void FtpWindowsTest::download()
     QVERIFY(!Form10->Button2->isVisible());
 
     QTRY_VERIFY_WITH_TIMEOUT(!Form10->isVisible(), Wait);
-    QVERIFY2(Form7->Shown.isEmpty(), qPrintable(ShownTexts().join('\n')));
+    QVERIFY2(Form7->Shown.isEmpty(), qPrintable(ShownMessages().join('\n')));
     QCOMPARE(ReadFile(folder + "/saved_" + file), file.endsWith(".txt") ? ReadMeText : Firmware);
     QCOMPARE(Form1->LastDownloadedFirmwareFile, "saved_" + file);
     QCOMPARE(Form1->FirmwareDir, folder + '/');
@@ -396,7 +389,7 @@ void FtpWindowsTest::droppedConnection()
     else
         Form10->Button2Click();
     QTRY_VERIFY_WITH_TIMEOUT(!Form10->isVisible(), Wait);
-    QCOMPARE(ShownTexts(), QStringList{"INFORMATION 2: " + CheckConnection});
+    QCOMPARE(ShownMessages(), QStringList{"INFORMATION 2: " + CheckConnection});
     QVERIFY(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
     QVERIFY(!QFile::exists(Form1->InternDir + "ReadMe.tmp"));
     QVERIFY(!Form5->isVisible());
@@ -428,12 +421,12 @@ void FtpWindowsTest::cannotLogIn()
     shown.replace("%1", ServiceAccounts::FilePath(Form1->InternDir));
     Form1->MenuItem1->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!Form10->isVisible(), Wait);
-    QCOMPARE(ShownTexts(), QStringList{shown});
+    QCOMPARE(ShownMessages(), QStringList{shown});
 
     Form7->Shown.clear();
     Form15->show();
     QTRY_VERIFY_WITH_TIMEOUT(!Form7->Shown.isEmpty(), Wait);
-    QCOMPARE(ShownTexts(), QStringList{shown});
+    QCOMPARE(ShownMessages(), QStringList{shown});
     QVERIFY(Form15->isVisible());
     QCOMPARE(Form15->ListBox2->count(), 0);
     QVERIFY(!Form15->Button2->isEnabled());
@@ -480,7 +473,7 @@ void FtpWindowsTest::stalledTransfer()
     QVERIFY(!Form10->Button2->isVisible());
     QVERIFY(Form7->Shown.isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(!Form10->isVisible(), 6000);
-    QCOMPARE(ShownTexts(), QStringList{"INFORMATION 2: " + CheckConnection});
+    QCOMPARE(ShownMessages(), QStringList{"INFORMATION 2: " + CheckConnection});
     QVERIFY(QDir(windows.DocumentsDir()).entryList({"stall*"}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
@@ -542,7 +535,7 @@ void FtpWindowsTest::updateDownloadAndInstall()
     QVERIFY(!Form15->Button2->isEnabled());
     Form15->Button2Click(); // a second click while it runs does nothing
     QTRY_COMPARE_WITH_TIMEOUT(Form15->Text2->text(), "FILES CAN NOW BE INSTALLED", Wait);
-    QVERIFY2(Form7->Shown.isEmpty(), qPrintable(ShownTexts().join('\n')));
+    QVERIFY2(Form7->Shown.isEmpty(), qPrintable(ShownMessages().join('\n')));
     QVERIFY(Form15->Button1->isEnabled());
     QVERIFY(!Form15->Button2->isEnabled());
     QStringList fetched = QDir(temp).entryList(QDir::Files | QDir::Hidden);
@@ -552,7 +545,7 @@ void FtpWindowsTest::updateDownloadAndInstall()
     QCOMPARE(QFileInfo(temp + "velantor").lastModified().toUTC(), ServerTime);
 
     QTest::mouseClick(Form15->Button1, Qt::LeftButton);
-    QVERIFY2(Form7->Shown.isEmpty(), qPrintable(ShownTexts().join('\n')));
+    QVERIFY2(Form7->Shown.isEmpty(), qPrintable(ShownMessages().join('\n')));
     QTRY_COMPARE_WITH_TIMEOUT(ReadFile(UpdaterOutput), QString(program).replace(' ', '|').toUtf8() + '\n', Wait);
     QVERIFY(!Form15->isVisible());
     QVERIFY(!Form1->isVisible());
@@ -567,8 +560,8 @@ void FtpWindowsTest::updateFromPlainServer()
     QCOMPARE(Form15->ListBox2->count(), 4);
     Form15->Button2Click();
     QTRY_VERIFY_WITH_TIMEOUT(!Form7->Shown.isEmpty(), Wait);
-    QCOMPARE(ShownTexts(), QStringList{"INFORMATION 2: THE UPDATE SERVER OFFERS NO SECURE CONNECTION.\n\r"
-                                       "THE UPDATE FILES CANNOT BE INSTALLED."});
+    QCOMPARE(ShownMessages(), QStringList{"INFORMATION 2: THE UPDATE SERVER OFFERS NO SECURE CONNECTION.\n\r"
+                                          "THE UPDATE FILES CANNOT BE INSTALLED."});
     QTRY_COMPARE_WITH_TIMEOUT(Form15->Text2->text(), "THE UPDATE SERVER OFFERS NO SECURE CONNECTION", Wait);
     QVERIFY(!Form15->Button1->isEnabled());
     QVERIFY(QDir(Form1->InternDir + "UpdateTemp").isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
@@ -598,7 +591,7 @@ void FtpWindowsTest::updaterMissingOrNotStartable()
     Form15->Button2Click();
     QTRY_VERIFY_WITH_TIMEOUT(Form15->Button1->isEnabled(), Wait);
     Form15->Button1Click();
-    QCOMPARE(ShownTexts(), QStringList{"INFORMATION 5: " + note + "\n\r\"" + Form1->UpdaterProgram + "\""});
+    QCOMPARE(ShownMessages(), QStringList{"INFORMATION 5: " + note + "\n\r\"" + Form1->UpdaterProgram + "\""});
     QVERIFY(Form1->isVisible());
     QVERIFY(Form15->isVisible());
     QVERIFY(!QFile::exists(UpdaterOutput));

@@ -51,14 +51,6 @@ ProjectGeneralPage *General()
     return Form1->GENERAL;
 }
 
-QStringList Rows(const QListWidget *list)
-{
-    QStringList rows;
-    for (int row = 0; row < list->count(); ++row)
-        rows << list->item(row)->text();
-    return rows;
-}
-
 QByteArray FileBytes(const QString &path)
 {
     QFile file(path);
@@ -76,14 +68,6 @@ void WriteBytes(const QString &path, const QByteArray &bytes)
 QByteArray IniBytes(const QStringList &lines)
 {
     return toWindows1252(lines.join("\r\n") + "\r\n");
-}
-
-QStringList Shown()
-{
-    QStringList shown;
-    for (const TForm7::ShownMessage &message : std::as_const(Form7->Shown))
-        shown << message.Caption + ": " + message.Text;
-    return shown;
 }
 
 } // namespace
@@ -172,7 +156,7 @@ private slots:
             Answer(path, {});
 
             Form1->Button54Click();
-            QCOMPARE(Shown(), QStringList());
+            QCOMPARE(ShownMessages(), QStringList());
             QCOMPARE(Form1->LoadAllState, 42);
             for (int second = 0; second < 15 && Dialogs.isEmpty(); ++second) {
                 Form1->Timer1Timer();
@@ -186,7 +170,7 @@ private slots:
             for (const auto &[file, source] : ProjectValues)
                 saved << ShownText(source);
             customer = CustomerState();
-            devices = Rows(Form1->TabItem4->ListBox1);
+            devices = ListRows(Form1->TabItem4->ListBox1);
         }
         QCOMPARE(saved.mid(0, 6), (QStringList{"ETHERNET", "127.0.0.2", port, "TCP", "1000120", "C-0004224"}));
         QCOMPARE(devices.size(), 30);
@@ -213,11 +197,11 @@ private slots:
         // The ini format keeps no blanks at the end of a value: a row without a name loses its last separator.
         for (QString &row : devices)
             row = row.trimmed();
-        QCOMPARE(Rows(Form1->RESTORE->ListBox6), devices);
+        QCOMPARE(ListRows(Form1->RESTORE->ListBox6), devices);
         QCOMPARE(CustomerState(), customer);
         QCOMPARE(Form1->RESTORE->Text153->text(), QStringLiteral("FILE: Projekt Süd.ormix"));
         QCOMPARE(Form1->CustomerDataLoaded, quint8(0));
-        QCOMPARE(Shown(), QStringList());
+        QCOMPARE(ShownMessages(), QStringList());
     }
 
     // Written fresh: rows, note lines and sections of an older file under that name do not survive.
@@ -290,7 +274,7 @@ private slots:
         WriteBytes(FilePath("devices.ormix"), IniBytes(lines));
         Answer({}, FilePath("devices.ormix"));
         Form1->Button4Click();
-        const QStringList shown = Rows(Form1->RESTORE->ListBox6);
+        const QStringList shown = ListRows(Form1->RESTORE->ListBox6);
         QCOMPARE(shown.size(), rows);
         for (int row = 0; row < rows; ++row)
             QVERIFY(shown[row].startsWith(QStringLiteral("_OWD%1  ").arg(row + 1)));
@@ -414,7 +398,7 @@ private slots:
 
         QPushButton *pressed = General()->findChild<QPushButton *>(button);
         QTest::mouseClick(pressed, Qt::LeftButton);
-        QCOMPARE(Shown(), shown);
+        QCOMPARE(ShownMessages(), shown);
         QCOMPARE(Form1->LoadAllState, started ? 42 : 0);
         for (QPushButton *marker : {General()->Button52, General()->Button54})
             QCOMPARE(Tag(marker), started && marker == pressed ? 1 : 0);
@@ -491,7 +475,7 @@ private slots:
         QCOMPARE(Dialogs.last(), "Customer auswählen: | Customer data (*.cus) | cus | " + Files.path() + "/");
         QCOMPARE(CustomerState(), (QStringList{"", "", "", "Bern", "", "", "unticked", "unticked", "unticked", ""}));
         QCOMPARE(Form1->CustomerDataLoaded, quint8(1));
-        QCOMPARE(Shown(), QStringList());
+        QCOMPARE(ShownMessages(), QStringList());
     }
 
     // Saved twice: one section with the newest values, other sections kept; a failed write is told.
@@ -507,7 +491,7 @@ private slots:
         Form1->Button50Click();
         QCOMPARE(FileBytes(path), IniBytes({"[OTHER]", "A=1", "", "[INSTALLATEUR]", "COMPANY=Zweite AG",
                                             "NAME=", "STREET=", "CITY=", "COUNTRY=", "EMAIL=info@example.org"}));
-        QCOMPARE(Shown(), QStringList());
+        QCOMPARE(ShownMessages(), QStringList());
 
         Form1->InternDir = FilePath("missing/");
         Form1->Button50Click();

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "control_text.h"
 #include "link/control_state.h"
 #include "link/desktop_open.h"
 #include "link/interface_page.h"
@@ -42,14 +43,6 @@ namespace {
 ProjectGeneralPage *General()
 {
     return Form1->GENERAL;
-}
-
-QStringList Shown()
-{
-    QStringList shown;
-    for (const TForm7::ShownMessage &message : std::as_const(Form7->Shown))
-        shown << message.Caption + ": " + message.Text;
-    return shown;
 }
 
 // Every other letter of the token in lower case: the letter case of a token must not matter.
@@ -238,7 +231,7 @@ private slots:
         lines << "<p>" + unknown + "</p>";
         values << "<p>" + unknown + "</p>";
         QCOMPARE(Form6->InsertMarken(lines.join(' ')).split(" <p>"), values.join(' ').split(" <p>"));
-        QCOMPARE(Shown(), QStringList());
+        QCOMPARE(ShownMessages(), QStringList());
     }
 
     void noteLines_data()
@@ -292,7 +285,7 @@ private slots:
             expected << (n <= filled.size() ? filled[n - 1] : "||||");
         }
         QCOMPARE(Form6->InsertMarken(lines.join('\n')).split('\n'), expected);
-        QCOMPARE(Shown(), QStringList());
+        QCOMPARE(ShownMessages(), QStringList());
     }
 
     // Without a catalogue the types stay empty, and its absence is told once for the whole protocol.
@@ -345,7 +338,7 @@ private slots:
         QVERIFY(page->Button51->isEnabled());
         QCOMPARE(page->ProgressBar3->value(), 0);
         QCOMPARE(windows.Opened, QList<QUrl>{QUrl::fromLocalFile(pdf)});
-        QCOMPARE(Shown(), QStringList());
+        QCOMPARE(ShownMessages(), QStringList());
 
         const QString text = PdfText(pdf);
         for (const QString &shown : {"Elektro <Muster> & Co", "Erika {DATE}", "Jürgen <b>Weiß</b>", "C/42", "s13",
@@ -374,7 +367,7 @@ private slots:
         Form1->ProgramDir = Files.filePath("no template/");
         Answer(pdf, {});
         Form1->CreatePDF();
-        QCOMPARE(Shown(), QStringList{"INFORMATION: Es ist ein Fehler beim Convertieren aufgetreten"});
+        QCOMPARE(ShownMessages(), QStringList{"INFORMATION: Es ist ein Fehler beim Convertieren aufgetreten"});
         QCOMPARE(windows.Opened, QList<QUrl>());
         QCOMPARE(General()->ProgressBar3->value(), 0);
         QCOMPARE(Opacity(General()->Button51), 1.0);
@@ -383,7 +376,7 @@ private slots:
         Form1->ProgramDir = QString::fromUtf8(qgetenv("WORKBENCH_SOURCE_DIR")) + '/';
         DesktopOpen::Install([](const QUrl &) { return false; });
         Form1->CreatePDF();
-        QCOMPARE(Shown(), QStringList{"INFORMATION: Es ist ein Fehler beim Öffnen aufgetreten"});
+        QCOMPARE(ShownMessages(), QStringList{"INFORMATION: Es ist ein Fehler beim Öffnen aufgetreten"});
         QVERIFY(Run("pdfinfo", {pdf}).contains("Pages:"));
 
         Form7->Shown.clear();
@@ -393,7 +386,7 @@ private slots:
         Form1->CreatePDF();
         QCOMPARE(Dialogs.size(), 1);
         QCOMPARE(Form1->PdfDir, pdfDir);
-        QCOMPARE(Shown(), QStringList());
+        QCOMPARE(ShownMessages(), QStringList());
     }
 
     // The open dialog starts in the last protocol folder while it exists; PdfDir stays as it is.
@@ -418,7 +411,7 @@ private slots:
         DesktopOpen::Install([](const QUrl &) { return false; });
         Answer({}, pdf);
         Form1->Button51Click();
-        QCOMPARE(Shown(), QStringList{"INFORMATION: Es ist ein Fehler beim Öffnen aufgetreten"});
+        QCOMPARE(ShownMessages(), QStringList{"INFORMATION: Es ist ein Fehler beim Öffnen aufgetreten"});
     }
 
     // CREATE PDF PROTOCOL against the simulated controller: the load-all runs, the protocol is written at its end

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "control_text.h"
 #include "link/colours.h"
 #include "link/message_dialog.h"
 #include "link/text_styling.h"
@@ -36,14 +37,6 @@ QStringList Items(const QComboBox *combo)
 QStringList Entry()
 {
     return {Form9->ComboEdit1->currentText(), Form9->ComboEdit2->currentText(), Form9->ComboEdit3->currentText()};
-}
-
-QStringList Shown()
-{
-    QStringList shown;
-    for (const TForm7::ShownMessage &message : std::as_const(Form7->Shown))
-        shown << message.Caption + ": " + message.Text;
-    return shown;
 }
 
 const QStringList DeviceOutputs = {"0", "1", "2", "3", "4", "5", "6", "7"};
@@ -131,7 +124,7 @@ private slots:
         Form9->ComboEdit3->setEditText(entry[2]);
         Form9->Button17->click();
 
-        QCOMPARE(Shown(), refusal.isEmpty() ? QStringList() : QStringList{"INFORMATION: " + refusal});
+        QCOMPARE(ShownMessages(), refusal.isEmpty() ? QStringList() : QStringList{"INFORMATION: " + refusal});
         QCOMPARE(Form9->isVisible(), !refusal.isEmpty());
         QCOMPARE(KalAlarm()->text(), written.isEmpty() ? field : written);
         QCOMPARE(TextColor(KalAlarm()), written.isEmpty() ? Colours::Black : Colours::Red);

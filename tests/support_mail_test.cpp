@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "control_text.h"
 #include "link/control_state.h"
 #include "link/interface_page.h"
 #include "link/message_dialog.h"
@@ -63,14 +64,6 @@ void WriteAccount(const Account &account)
                    .toUtf8());
 }
 
-QStringList Shown()
-{
-    QStringList shown;
-    for (const TForm7::ShownMessage &message : std::as_const(Form7->Shown))
-        shown << message.Caption + ": " + message.Text;
-    return shown;
-}
-
 // Sends the mail the windows hold now and waits for its result.
 QStringList SendAndWait()
 {
@@ -81,7 +74,7 @@ QStringList SendAndWait()
         return {QStringLiteral("<shown inside the call>")};
     if (!QTest::qWaitFor([] { return !Form7->Shown.isEmpty(); }, 10000))
         return {QStringLiteral("<no result>")};
-    return Shown();
+    return ShownMessages();
 }
 
 // The windows as after a load-all: installer, message, information, communication, settings.
@@ -197,7 +190,7 @@ private slots:
 
         Form7->ScriptAnswers({answer});
         Form8->Button45->click();
-        QCOMPARE(Shown(), shown);
+        QCOMPARE(ShownMessages(), shown);
         QCOMPARE(Tag(Form1->TabItem10->Button45), requested ? 1 : 0);
         QCOMPARE(Form1->LoadAllState, requested ? 42 : 0);
         QCOMPARE(Form8->isVisible(), !requested);
@@ -333,7 +326,7 @@ private slots:
             link.TickUntil([] { return false; }, 150);
         }
         QCOMPARE(Form1->LoadAllState, 0);
-        QVERIFY(QTest::qWaitFor([] { return Shown().contains(Sent); }, 10000));
+        QVERIFY(QTest::qWaitFor([] { return ShownMessages().contains(Sent); }, 10000));
         QCOMPARE(Tag(Form1->TabItem10->Button45), 0);
         const QList<QJsonObject> mails = Server->Mails();
         QCOMPARE(mails.size(), before + 1);
@@ -430,7 +423,8 @@ private slots:
         ticker.start(50);
         QVERIFY(QTest::qWaitFor([] { return !Form7->Shown.isEmpty(); }, 5000));
         QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
-        QCOMPARE(Shown(), QStringList{"INFORMATION: SUPPORTMAIL NOT SENT!\nTHE MAIL SERVER DID NOT ANSWER IN TIME."});
+        QCOMPARE(ShownMessages(),
+                 QStringList{"INFORMATION: SUPPORTMAIL NOT SENT!\nTHE MAIL SERVER DID NOT ANSWER IN TIME."});
 
         bool answered = false;
         {
