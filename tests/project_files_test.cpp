@@ -20,11 +20,10 @@
 #include "link/interface_page.h"
 #include "link/message_dialog.h"
 #include "link/windows1252.h"
-#include "link_fixture.h"
 #include "projects/contact_data.h"
 #include "projects/project_expert_restore_page.h"
 #include "projects/project_general_page.h"
-#include "simulated_controller.h"
+#include "simulated_link.h"
 #include "workbench/main_window.h"
 #include "workbench/open_file_dialog.h"
 #include "workbench/owd_devices_page.h"
@@ -138,9 +137,7 @@ private slots:
         QStringList devices;
         QString port;
         {
-            LinkFixture link;
-            SimulatedController simulated;
-            simulated.Attach(link.Controller);
+            SimulatedLink link;
             QVERIFY(link.ConnectTcp());
             port = QString::number(link.Controller.Port());
             // The workbench's column of COMMUNICATION/INFO as the interface page's handlers fill it.
@@ -158,10 +155,7 @@ private slots:
             Form1->Button54Click();
             QCOMPARE(ShownMessages(), QStringList());
             QCOMPARE(Form1->LoadAllState, 42);
-            for (int second = 0; second < 15 && Dialogs.isEmpty(); ++second) {
-                Form1->Timer1Timer();
-                link.TickUntil([this] { return !Dialogs.isEmpty(); }, 250);
-            }
+            link.SecondsUntil([this] { return !Dialogs.isEmpty(); });
             QCOMPARE(Dialogs.size(), 1);
             QVERIFY(Dialogs[0].startsWith("Enter the file name: | Project-File (*.ormix) | ormix | "));
             QVERIFY2(Dialogs[0].section(" | ", 4).startsWith("Project_C-0004224_"), qPrintable(Dialogs[0]));

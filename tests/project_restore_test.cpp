@@ -21,12 +21,11 @@
 #include "link/message_dialog.h"
 #include "link/shapes.h"
 #include "link/text_styling.h"
-#include "link_fixture.h"
 #include "projects/project_compare.h"
 #include "projects/project_expert_restore_page.h"
 #include "projects/project_information_page.h"
 #include "projects/project_restore_page.h"
-#include "simulated_controller.h"
+#include "simulated_link.h"
 #include "workbench/editor_state.h"
 #include "workbench/main_window.h"
 #include "workbench/open_file_dialog.h"
@@ -649,9 +648,7 @@ private slots:
     {
         delete Windows;
         Windows = nullptr;
-        LinkFixture link;
-        SimulatedController simulated;
-        simulated.Attach(link.Controller);
+        SimulatedLink link;
         QVERIFY(link.ConnectTcp());
         Form1->NetConnected = 1; // as the connect button leaves it
         Form1->Button20Click();
@@ -670,8 +667,8 @@ private slots:
         QCOMPARE(std::count_if(Form7->Shown.begin(), Form7->Shown.end(),
                                [](const TForm7::ShownMessage &message) { return message.Buttons != 0; }),
                  1);
-        QCOMPARE(simulated.Registration.Saves, 1);
-        QVERIFY(simulated.Devices.Saved);
+        QCOMPARE(link.Simulated.Registration.Saves, 1);
+        QVERIFY(link.Simulated.Devices.Saved);
     }
 };
 

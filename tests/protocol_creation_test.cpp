@@ -26,11 +26,10 @@
 #include "link/interface_page.h"
 #include "link/message_dialog.h"
 #include "link/regional.h"
-#include "link_fixture.h"
 #include "projects/html_to_pdf_window.h"
 #include "projects/project_general_page.h"
 #include "projects/protocol_placeholders.h"
-#include "simulated_controller.h"
+#include "simulated_link.h"
 #include "workbench/main_window.h"
 #include "workbench/open_file_dialog.h"
 #include "workbench/owd_devices_page.h"
@@ -418,9 +417,7 @@ private slots:
     // and shows the controller's serial number and its devices.
     void endToEnd()
     {
-        LinkFixture link;
-        SimulatedController simulated;
-        simulated.Attach(link.Controller);
+        SimulatedLink link;
         QVERIFY(link.ConnectTcp());
         Form1->FirmwareCheckDelay = 0;
         Form1->Timer1Timer(); // the connection is shown
@@ -430,10 +427,7 @@ private slots:
 
         QTest::mouseClick(General()->Button52, Qt::LeftButton);
         QCOMPARE(Form1->LoadAllState, 42);
-        for (int second = 0; second < 15 && Dialogs.isEmpty(); ++second) {
-            Form1->Timer1Timer();
-            link.TickUntil([this] { return !Dialogs.isEmpty(); }, 250);
-        }
+        link.SecondsUntil([this] { return !Dialogs.isEmpty(); });
         QCOMPARE(Dialogs.size(), 1);
         QCOMPARE(link.Windows.Opened, QList<QUrl>{QUrl::fromLocalFile(pdf)});
         QCOMPARE(Tag(General()->Button52), 0);

@@ -9,10 +9,9 @@
 #include "link/message_dialog.h"
 #include "link/shapes.h"
 #include "link/text_styling.h"
-#include "link_fixture.h"
 #include "projects/project_expert_restore_page.h"
 #include "projects/project_restore_page.h"
-#include "simulated_controller.h"
+#include "simulated_link.h"
 #include "workbench/general_reset_page.h"
 #include "workbench/main_window.h"
 #include "workbench/sensor_finder_settings_page.h"
@@ -88,8 +87,7 @@ class SettingsWriteTest : public QObject
 {
     Q_OBJECT
 
-    LinkFixture *Link = nullptr;
-    SimulatedController *Simulated = nullptr;
+    SimulatedLink *Link = nullptr;
 
     void Connect()
     {
@@ -109,17 +107,8 @@ class SettingsWriteTest : public QObject
     }
 
 private slots:
-    void init()
-    {
-        Link = new LinkFixture;
-        Simulated = new SimulatedController;
-        Simulated->Attach(Link->Controller);
-    }
-    void cleanup()
-    {
-        delete Link;
-        delete Simulated;
-    }
+    void init() { Link = new SimulatedLink; }
+    void cleanup() { delete Link; }
 
     void onlyThePollTimeAtItsTicks()
     {
@@ -233,7 +222,7 @@ private slots:
 
         // The reload emptied the editors; the controller's answer fills them with what was written.
         QVERIFY(Link->TickUntil([] { return ShownText("ComboEdit7") == u"120"; }));
-        QCOMPARE(Simulated->Settings.Saves, 1);
+        QCOMPARE(Link->Simulated.Settings.Saves, 1);
         QCOMPARE(TextColor(Control("ComboEdit7")), Black);
     }
 
@@ -364,8 +353,8 @@ private slots:
         Edit("ComboEdit20", "150");
         Form1->Button103Click();
         RunWrite();
-        QTRY_COMPARE(Simulated->Settings.Value("POLLTIME"), QString("120"));
-        QTRY_COMPARE(Simulated->Settings.FinderSetting(2), QString("150"));
+        QTRY_COMPARE(Link->Simulated.Settings.Value("POLLTIME"), QString("120"));
+        QTRY_COMPARE(Link->Simulated.Settings.FinderSetting(2), QString("150"));
 
         QTest::mouseClick(Form1->TabItem13->Button17, Qt::LeftButton);
         QTest::mouseClick(Form1->TabItem19->Button102, Qt::LeftButton);

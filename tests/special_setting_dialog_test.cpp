@@ -10,8 +10,7 @@
 #include "link/colours.h"
 #include "link/message_dialog.h"
 #include "link/text_styling.h"
-#include "link_fixture.h"
-#include "simulated_controller.h"
+#include "simulated_link.h"
 #include "workbench/key_settings_frame.h"
 #include "workbench/main_window.h"
 #include "workbench/settings_key_page.h"
@@ -197,9 +196,7 @@ private slots:
     {
         delete Windows;
         Windows = nullptr;
-        LinkFixture link;
-        SimulatedController simulated;
-        simulated.Attach(link.Controller);
+        SimulatedLink link;
         QVERIFY(link.ConnectTcp());
         Form1->NetConnected = 1;
         Open("0,2,1");
@@ -209,7 +206,7 @@ private slots:
         Form1->TabItem13->Button18->click();
         for (int tick = 0; tick < 60 && Form1->SettingsWriteState != 0; ++tick)
             Form1->SettingsWriteStep();
-        QVERIFY(QTest::qWaitFor([&] { return simulated.Settings.Value("KALALARM") == u"7|2|1"; }));
+        QVERIFY(QTest::qWaitFor([&] { return link.Simulated.Settings.Value("KALALARM") == u"7|2|1"; }));
         QCOMPARE(TextColor(KalAlarm()), Colours::Black);
     }
 };

@@ -21,13 +21,12 @@
 #include "link/control_state.h"
 #include "link/interface_page.h"
 #include "link/message_dialog.h"
-#include "link_fixture.h"
 #include "projects/project_general_page.h"
 #include "services/help_support_page.h"
 #include "services/service_accounts.h"
 #include "services/smtp_client.h"
 #include "services/support_mail_window.h"
-#include "simulated_controller.h"
+#include "simulated_link.h"
 #include "smtp_test_server.h"
 #include "test_certificate.h"
 #include "workbench/main_window.h"
@@ -306,9 +305,7 @@ private slots:
     // the mail at the server; the window keeps running meanwhile, and the message stays in the form.
     void requestThroughLoadAll()
     {
-        LinkFixture link;
-        SimulatedController simulated;
-        simulated.Attach(link.Controller);
+        SimulatedLink link;
         QVERIFY(link.ConnectTcp());
         Form1->FirmwareCheckDelay = 0;
         Form1->Timer1Timer();
@@ -321,10 +318,7 @@ private slots:
         QVERIFY(!Form8->isVisible());
 
         const qsizetype before = Server->Mails().size();
-        for (int second = 0; second < 15 && Form1->LoadAllState > 0; ++second) {
-            Form1->Timer1Timer();
-            link.TickUntil([] { return false; }, 150);
-        }
+        link.SecondsUntil([] { return Form1->LoadAllState <= 0; });
         QCOMPARE(Form1->LoadAllState, 0);
         QVERIFY(QTest::qWaitFor([] { return ShownMessages().contains(Sent); }, 10000));
         QCOMPARE(Tag(Form1->TabItem10->Button45), 0);
