@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "control_text.h"
+#include "file_dialog_answers.h"
 #include "link/control_state.h"
 #include "link/ini_file.h"
 #include "link/interface_page.h"
@@ -25,9 +26,7 @@
 #include "projects/project_general_page.h"
 #include "simulated_link.h"
 #include "workbench/main_window.h"
-#include "workbench/open_file_dialog.h"
 #include "workbench/owd_devices_page.h"
-#include "workbench/save_file_dialog.h"
 #include "workbench/windows.h"
 
 namespace {
@@ -76,21 +75,7 @@ class ProjectFilesTest : public QObject
     Q_OBJECT
 
     QTemporaryDir Files;
-    QStringList Dialogs; // titles of the dialogs asked, in order
-
-    // The save and open dialogs answer with these paths (empty: cancelled).
-    void Answer(const QString &savePath, const QString &openPath)
-    {
-        Form1->SaveDialog1 = [this, savePath](const SaveFileRequest &request) {
-            Dialogs << request.Title + " | " + request.Filter + " | " + request.DefaultSuffix + " | " + request.Folder +
-                           " | " + request.FileName;
-            return savePath;
-        };
-        Form1->OpenDialog1 = [this, openPath](const OpenFileRequest &request) {
-            Dialogs << request.Title + " | " + request.Filter + " | " + request.DefaultSuffix + " | " + request.Folder;
-            return openPath;
-        };
-    }
+    QStringList Dialogs; // the dialogs asked, with their requests, in order
 
     QString FilePath(const QString &name) const { return Files.filePath(name); }
 
@@ -150,7 +135,7 @@ private slots:
             Form1->FirmwareCheckDelay = 0;
             Form1->Timer1Timer(); // the connection is shown
             FillCustomer();
-            Answer(path, {});
+            AnswerFileDialogs(Dialogs, path, {});
 
             Form1->Button54Click();
             QCOMPARE(ShownMessages(), QStringList());
@@ -182,7 +167,7 @@ private slots:
                                         "[OWD]", "[Kunde]"}));
 
         TestWindows fresh;
-        Answer({}, path);
+        AnswerFileDialogs(Dialogs, {}, path);
         Form1->Button4Click();
         QStringList opened;
         for (const auto &[file, source] : ProjectValues)
@@ -215,7 +200,7 @@ private slots:
             new QListWidgetItem(QStringLiteral("_OWD%1  28FF00000000000%1  0  11340  NEW").arg(row),
                                 Form1->TabItem4->ListBox1);
         General()->Memo1->setPlainText("only line");
-        Answer(path, {});
+        AnswerFileDialogs(Dialogs, path, {});
         Form1->SaveProject();
 
         const IniFile ini(path);
@@ -230,7 +215,7 @@ private slots:
     {
         TestWindows windows;
         const QString path = FilePath("missing/folder/p.ormix");
-        Answer(path, {});
+        AnswerFileDialogs(Dialogs, path, {});
         Form1->SaveProject();
         QCOMPARE(Form7->Shown.size(), 1);
         QCOMPARE(Form7->Shown[0].Caption, QStringLiteral("INFORMATION"));
@@ -238,7 +223,7 @@ private slots:
         QVERIFY(!QFile::exists(path));
 
         const QString before = Form1->ProjectDir;
-        Answer({}, {});
+        AnswerFileDialogs(Dialogs, {}, {});
         Form1->SaveProject();
         QCOMPARE(Form1->ProjectDir, before);
         QCOMPARE(Form7->Shown.size(), 1);
@@ -266,7 +251,7 @@ private slots:
         for (int key : keys)
             lines << QStringLiteral("%1=_OWD%1  FFFFFFFFFFFFFFFF  0  0").arg(key);
         WriteBytes(FilePath("devices.ormix"), IniBytes(lines));
-        Answer({}, FilePath("devices.ormix"));
+        AnswerFileDialogs(Dialogs, {}, FilePath("devices.ormix"));
         Form1->Button4Click();
         const QStringList shown = ListRows(Form1->RESTORE->ListBox6);
         QCOMPARE(shown.size(), rows);
@@ -285,7 +270,7 @@ private slots:
         for (int line = 1; line <= 12; ++line)
             lines << QStringLiteral("Note%1=%2").arg(line).arg(line == 2 ? QString() : QString::number(line));
         WriteBytes(FilePath("partial.ormix"), IniBytes(lines));
-        Answer({}, FilePath("partial.ormix"));
+        AnswerFileDialogs(Dialogs, {}, FilePath("partial.ormix"));
         Form1->Button4Click();
 
         QCOMPARE(ShownText("Text229"), QStringLiteral("1234"));
@@ -300,7 +285,7 @@ private slots:
         QCOMPARE(General()->Memo1->toPlainText(), QStringLiteral("1\n\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12"));
 
         WriteBytes(FilePath("number.ormix"), IniBytes({"[ControllerInformation]", "ControllerNo=17"}));
-        Answer({}, FilePath("number.ormix"));
+        AnswerFileDialogs(Dialogs, {}, FilePath("number.ormix"));
         Form1->Button4Click();
         QCOMPARE(ShownText("Text246"), QStringLiteral("17"));
     }
@@ -329,7 +314,7 @@ private slots:
         WriteBytes(FilePath("p.ormix"), IniBytes({"[ControllerInformation]", "SerialNo=1"}));
         Form1->ComboBox2->setCurrentText(view);
         Form1->TabControl3->setCurrentIndex(3);
-        Answer({}, chosen.isEmpty() ? QString() : FilePath(chosen));
+        AnswerFileDialogs(Dialogs, {}, chosen.isEmpty() ? QString() : FilePath(chosen));
         Form1->Button4Click();
         QCOMPARE(Form1->TabControl3->currentIndex(), page);
         QCOMPARE(ShownText("Text229"), QString(chosen == "p.ormix" ? "1" : "---"));
@@ -385,7 +370,7 @@ private slots:
         QFETCH(bool, customerFileAsked);
         TestWindows windows;
         Form7->ScriptAnswers({answer});
-        Answer({}, {});
+        AnswerFileDialogs(Dialogs, {}, {});
         Form1->ConnectionShown = connectionShown;
         Form1->InfoLoaded = Form1->SettingsLoaded = Form1->OwdListLoaded = allLoaded;
         General()->Edit10->setText(customerName);
@@ -441,7 +426,7 @@ private slots:
             TestWindows windows;
             FillCustomer();
             General()->Memo1->setPlainText(QStringLiteral("Grüße\nZeile 2"));
-            Answer(path, {});
+            AnswerFileDialogs(Dialogs, path, {});
             Form1->Button48Click();
             QCOMPARE(Dialogs.last(),
                      "Dateiname eingeben: | CUS-Datei (*.cus) | cus | " + Form1->InternDir + " | Customer_");
@@ -455,7 +440,7 @@ private slots:
                                "e<br>Zeile 2\r\n"));
 
         TestWindows fresh;
-        Answer({}, path);
+        AnswerFileDialogs(Dialogs, {}, path);
         Form1->Button47Click();
         QCOMPARE(CustomerState(), filled);
         QCOMPARE(Form1->CustomerDataLoaded, quint8(1));
@@ -464,7 +449,7 @@ private slots:
 
         WriteBytes(FilePath("only.cus"), IniBytes({"[CUSTOMER]", "NAME=", "CITY=Bern"}));
         Form1->CustomerDataLoaded = 0;
-        Answer({}, FilePath("only.cus"));
+        AnswerFileDialogs(Dialogs, {}, FilePath("only.cus"));
         Form1->Button47Click();
         QCOMPARE(Dialogs.last(), "Customer auswählen: | Customer data (*.cus) | cus | " + Files.path() + "/");
         QCOMPARE(CustomerState(), (QStringList{"", "", "", "Bern", "", "", "unticked", "unticked", "unticked", ""}));

@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include "control_text.h"
+#include "file_dialog_answers.h"
 #include "link/control_state.h"
 #include "link/desktop_open.h"
 #include "link/interface_page.h"
@@ -31,9 +32,7 @@
 #include "projects/protocol_placeholders.h"
 #include "simulated_link.h"
 #include "workbench/main_window.h"
-#include "workbench/open_file_dialog.h"
 #include "workbench/owd_devices_page.h"
-#include "workbench/save_file_dialog.h"
 #include "workbench/settings_main_page.h"
 #include "workbench/windows.h"
 
@@ -119,19 +118,6 @@ class ProtocolCreationTest : public QObject
 
     QTemporaryDir Files;
     QStringList Dialogs; // the dialogs asked, with their requests
-
-    void Answer(const QString &savePath, const QString &openPath)
-    {
-        Form1->SaveDialog1 = [this, savePath](const SaveFileRequest &request) {
-            Dialogs << request.Title + " | " + request.Filter + " | " + request.DefaultSuffix + " | " + request.Folder +
-                           " | " + request.FileName;
-            return savePath;
-        };
-        Form1->OpenDialog1 = [this, openPath](const OpenFileRequest &request) {
-            Dialogs << request.Title + " | " + request.Filter + " | " + request.DefaultSuffix + " | " + request.Folder;
-            return openPath;
-        };
-    }
 
     // A program folder with a product catalogue of its own; the template and logo stay the delivered ones.
     QString ProductFixture()
@@ -312,7 +298,7 @@ private slots:
                     "_OWD2  3A00000012345601  0  11340  Living <room> lights"});
         const QString pdf = Files.filePath("protocols/p1.pdf");
         QVERIFY(QDir().mkpath(Files.filePath("protocols")));
-        Answer(pdf, {});
+        AnswerFileDialogs(Dialogs, pdf, {});
         ProjectGeneralPage *page = General();
         QSet<QString> during; // the buttons' state whenever the progress bar moves
         connect(page->ProgressBar3, &QProgressBar::valueChanged, this, [&during, page](int value) {
@@ -364,7 +350,7 @@ private slots:
         const QString pdf = Files.filePath("older.pdf");
         WriteText(pdf, "older protocol");
         Form1->ProgramDir = Files.filePath("no template/");
-        Answer(pdf, {});
+        AnswerFileDialogs(Dialogs, pdf, {});
         Form1->CreatePDF();
         QCOMPARE(ShownMessages(), QStringList{"INFORMATION: Es ist ein Fehler beim Convertieren aufgetreten"});
         QCOMPARE(windows.Opened, QList<QUrl>());
@@ -381,7 +367,7 @@ private slots:
         Form7->Shown.clear();
         Dialogs.clear();
         const QString pdfDir = Form1->PdfDir;
-        Answer({}, {});
+        AnswerFileDialogs(Dialogs, {}, {});
         Form1->CreatePDF();
         QCOMPARE(Dialogs.size(), 1);
         QCOMPARE(Form1->PdfDir, pdfDir);
@@ -395,20 +381,20 @@ private slots:
         const QString pdf = Files.filePath("open/p.pdf");
         WriteText(pdf, "%PDF");
         Form1->PdfDir = Files.filePath("open/");
-        Answer({}, pdf);
+        AnswerFileDialogs(Dialogs, {}, pdf);
         QTest::mouseClick(General()->Button51, Qt::LeftButton);
         QCOMPARE(Dialogs, QStringList{"Protocol auswählen: | Protocol (*.pdf) | pdf | " + Files.filePath("open/")});
         QCOMPARE(windows.Opened, QList<QUrl>{QUrl::fromLocalFile(pdf)});
         QCOMPARE(Form1->PdfDir, Files.filePath("open/"));
 
         Form1->PdfDir = Files.filePath("gone/");
-        Answer({}, {});
+        AnswerFileDialogs(Dialogs, {}, {});
         Form1->Button51Click();
         QCOMPARE(Dialogs.last(), "Protocol auswählen: | Protocol (*.pdf) | pdf | " + Form1->DataDir);
         QCOMPARE(windows.Opened.size(), 1);
 
         DesktopOpen::Install([](const QUrl &) { return false; });
-        Answer({}, pdf);
+        AnswerFileDialogs(Dialogs, {}, pdf);
         Form1->Button51Click();
         QCOMPARE(ShownMessages(), QStringList{"INFORMATION: Es ist ein Fehler beim Öffnen aufgetreten"});
     }
@@ -423,7 +409,7 @@ private slots:
         Form1->Timer1Timer(); // the connection is shown
         General()->Edit10->setText("Kundin Beispiel");
         const QString pdf = Files.filePath("end to end.pdf");
-        Answer(pdf, {});
+        AnswerFileDialogs(Dialogs, pdf, {});
 
         QTest::mouseClick(General()->Button52, Qt::LeftButton);
         QCOMPARE(Form1->LoadAllState, 42);
