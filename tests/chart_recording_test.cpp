@@ -19,6 +19,7 @@
 #include "recording/storage_folder_dialog.h"
 #include "simulated_chart_values.h"
 #include "simulated_link.h"
+#include "test_files.h"
 #include "test_windows.h"
 #include "workbench/main_window.h"
 #include "workbench/windows.h"
@@ -80,12 +81,6 @@ QString ModbusLine(int unit, const QList<int> &bytes)
     return line;
 }
 
-QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QStringList RecordLines(const QString &name)
 {
     QStringList lines = QString::fromLatin1(FileBytes(Form1->DataDir + name)).split("\r\n");
@@ -97,13 +92,6 @@ QStringList RecordLines(const QString &name)
 QStringList RecordFiles()
 {
     return QDir(Form1->DataDir).entryList({"*.csv"}, QDir::Files, QDir::Name);
-}
-
-void WriteText(const QString &path, const QByteArray &text)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(text);
 }
 
 } // namespace
@@ -216,7 +204,7 @@ private slots:
         ShowChart();
         SetLine(1, "OWD3", "");
         Form16->CheckBox9->setChecked(true);
-        WriteText(Form1->DataDir + FirstFile, "older file\r\n");
+        WriteBytes(Form1->DataDir + FirstFile, "older file\r\n");
 
         Form16->Chartdarstellung("_OWD3|1");
         Ticks(TForm16::RecordDelayTicks);
@@ -383,11 +371,11 @@ private slots:
         QFETCH(bool, chartSettings);
         MakeWindows();
         const QString user = Form1->InternDir + "registration.ini";
-        WriteText(user, QByteArray("[Pfade]\r\nPfadLetzteChartDatei=\r\n[Chart]\r\n") +
-                            (chartSettings ? "dummy=1\r\n" : "") +
-                            "FensterWidth=1000\r\nFensterHeight=500\r\nOWD-Nr2=33\r\nOWD-Par2=0\r\nFarbe2=-16711936\r\n"
-                            "Visible2=1\r\nLinksRechts2=1\r\nScalingAutomLinks=0\r\nHelplinesRechts=1\r\n"
-                            "LinksMin=10\r\nLinksMax=abc\r\nPointsPerPage=250\r\nTaktModbus=4\r\n");
+        WriteBytes(
+            user, QByteArray("[Pfade]\r\nPfadLetzteChartDatei=\r\n[Chart]\r\n") + (chartSettings ? "dummy=1\r\n" : "") +
+                      "FensterWidth=1000\r\nFensterHeight=500\r\nOWD-Nr2=33\r\nOWD-Par2=0\r\nFarbe2=-16711936\r\n"
+                      "Visible2=1\r\nLinksRechts2=1\r\nScalingAutomLinks=0\r\nHelplinesRechts=1\r\n"
+                      "LinksMin=10\r\nLinksMax=abc\r\nPointsPerPage=250\r\nTaktModbus=4\r\n");
         Form16->show();
 
         QCOMPARE(Form16->Componente(16, TForm16::Operation::ComboBox, 3), QString(chartSettings ? "SEN3" : "OFF"));

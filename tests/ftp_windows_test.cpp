@@ -13,7 +13,6 @@
 
 #include "control_text.h"
 #include "ftp_test_server.h"
-#include "test_certificate.h"
 #include "link/control_state.h"
 #include "link/message_dialog.h"
 #include "services/firmware_download_window.h"
@@ -22,6 +21,8 @@
 #include "services/service_accounts.h"
 #include "services/terms_window.h"
 #include "services/update_comparison.h"
+#include "test_certificate.h"
+#include "test_files.h"
 #include "test_windows.h"
 #include "workbench/data_debug_page.h"
 #include "workbench/home_page.h"
@@ -71,12 +72,6 @@ void WriteFile(const QString &path, const QByteArray &bytes, const QDateTime &mo
     QVERIFY(file.flush());
     if (modified.isValid())
         QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
-}
-
-QByteArray ReadFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 QStringList Items(const QListWidget *list)
@@ -341,7 +336,7 @@ void FtpWindowsTest::download()
 
     QTRY_VERIFY_WITH_TIMEOUT(!Form10->isVisible(), Wait);
     QVERIFY2(Form7->Shown.isEmpty(), qPrintable(ShownMessages().join('\n')));
-    QCOMPARE(ReadFile(folder + "/saved_" + file), file.endsWith(".txt") ? ReadMeText : Firmware);
+    QCOMPARE(FileBytesOrMissing(folder + "/saved_" + file), file.endsWith(".txt") ? ReadMeText : Firmware);
     QCOMPARE(Form1->LastDownloadedFirmwareFile, "saved_" + file);
     QCOMPARE(Form1->FirmwareDir, folder + '/');
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"saved_" + file});
@@ -541,12 +536,13 @@ void FtpWindowsTest::updateDownloadAndInstall()
     QStringList fetched = QDir(temp).entryList(QDir::Files | QDir::Hidden);
     fetched.sort();
     QCOMPARE(fetched, QStringList({"VelantorUpdater.exe", "texte.ini", "velantor"}));
-    QCOMPARE(ReadFile(temp + "velantor"), Firmware);
+    QCOMPARE(FileBytesOrMissing(temp + "velantor"), Firmware);
     QCOMPARE(QFileInfo(temp + "velantor").lastModified().toUTC(), ServerTime);
 
     QTest::mouseClick(Form15->Button1, Qt::LeftButton);
     QVERIFY2(Form7->Shown.isEmpty(), qPrintable(ShownMessages().join('\n')));
-    QTRY_COMPARE_WITH_TIMEOUT(ReadFile(UpdaterOutput), QString(program).replace(' ', '|').toUtf8() + '\n', Wait);
+    QTRY_COMPARE_WITH_TIMEOUT(FileBytesOrMissing(UpdaterOutput), QString(program).replace(' ', '|').toUtf8() + '\n',
+                              Wait);
     QVERIFY(!Form15->isVisible());
     QVERIFY(!Form1->isVisible());
 }

@@ -25,6 +25,7 @@
 #include "projects/project_expert_restore_page.h"
 #include "projects/project_general_page.h"
 #include "simulated_link.h"
+#include "test_files.h"
 #include "workbench/main_window.h"
 #include "workbench/owd_devices_page.h"
 #include "workbench/windows.h"
@@ -47,25 +48,6 @@ const QStringList CustomerTexts = {"Edit9", "Edit10", "Edit11", "Edit12", "Edit1
 ProjectGeneralPage *General()
 {
     return Form1->GENERAL;
-}
-
-QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-// An ini text with CR LF line ends, in Windows-1252.
-QByteArray IniBytes(const QStringList &lines)
-{
-    return toWindows1252(lines.join("\r\n") + "\r\n");
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include "projects/project_general_page.h"
 #include "projects/protocol_placeholders.h"
 #include "simulated_link.h"
+#include "test_files.h"
 #include "workbench/main_window.h"
 #include "workbench/owd_devices_page.h"
 #include "workbench/settings_main_page.h"
@@ -64,14 +65,6 @@ QByteArray Run(const QString &program, const QStringList &arguments)
 QString PdfText(const QString &pdf)
 {
     return QString::fromUtf8(Run("pdftotext", {"-layout", pdf, "-"}));
-}
-
-void WriteText(const QString &path, const QString &text)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(text.toUtf8());
 }
 
 void AddDevices(const QStringList &rows)
@@ -123,9 +116,9 @@ class ProtocolCreationTest : public QObject
     QString ProductFixture()
     {
         const QString folder = Files.filePath("program/");
-        WriteText(folder + "Dateien/products.csv", "1820;Temperatursensor DS1820;0;0\r\n"
-                                                   "111340;Same digits at the end;0;0\r\n"
-                                                   "11340;Schaltaktor 8-fach 16 A;28011;0\r\n");
+        WriteBytes(folder + "Dateien/products.csv", "1820;Temperatursensor DS1820;0;0\r\n"
+                                                    "111340;Same digits at the end;0;0\r\n"
+                                                    "11340;Schaltaktor 8-fach 16 A;28011;0\r\n");
         return folder;
     }
 
@@ -348,7 +341,7 @@ private slots:
     {
         TestWindows windows;
         const QString pdf = Files.filePath("older.pdf");
-        WriteText(pdf, "older protocol");
+        WriteBytes(pdf, "older protocol");
         Form1->ProgramDir = Files.filePath("no template/");
         AnswerFileDialogs(Dialogs, pdf, {});
         Form1->CreatePDF();
@@ -379,7 +372,7 @@ private slots:
     {
         TestWindows windows;
         const QString pdf = Files.filePath("open/p.pdf");
-        WriteText(pdf, "%PDF");
+        WriteBytes(pdf, "%PDF");
         Form1->PdfDir = Files.filePath("open/");
         AnswerFileDialogs(Dialogs, {}, pdf);
         QTest::mouseClick(General()->Button51, Qt::LeftButton);
