@@ -8,6 +8,7 @@
 
 #include "link/ini_file.h"
 #include "link/windows1252.h"
+#include "test_files.h"
 
 namespace {
 
@@ -291,4 +292,3 @@ void IniFileTest::windows1252Text()
 
 QTEST_GUILESS_MAIN(IniFileTest)
 #include "ini_file_test.moc"
-#include "test_files.h"
