@@ -9,7 +9,7 @@
 
 // A chart line that draws many points quickly. Where there are at least two points per pixel column in view, each
 // column is drawn as one run from its lowest to its highest value, reaching halfway to its neighbours' ends; that
-// covers the pixels the line through every point would, peaks included, at a fraction of the cost. Fewer points,
+// covers nearly the pixels the line through every point would, peaks included, at a fraction of the cost. Fewer points,
 // a wider pen (the line under the pointer) and anything else draw as a plain line graph.
 class ChartGraph : public QCPGraph
 {

@@ -9,8 +9,8 @@ class QCPGraphData;
 using QCPGraphDataContainer = QCPDataContainer<QCPGraphData>;
 
 // The lowest and highest value of any run of a line's points, read from a few summaries instead of every point:
-// level 1 holds the extremes of every 16 points, level 2 of every 256, and so on. A redraw with thousands of points
-// per pixel column then reads a small part of the line's memory; the summaries cost 0.5 bytes a point.
+// the first level holds the extremes of every 16 points, the next of every 256, and so on. A redraw with thousands of
+// points per pixel column then reads a small part of the line's memory; the summaries cost 0.5 bytes a point.
 class ValueExtremes
 {
 public:
