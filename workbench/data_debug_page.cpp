@@ -6,11 +6,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "link/command_memo.h"
 #include "link/shapes.h"
 #include "link/stop_output_highlight.h"
 #include "workbench/elided_text.h"
@@ -34,8 +34,7 @@ DataDebugPage::DataDebugPage(QWidget *parent)
     Text88 = Named(new QLabel("DESCRIPTION:", CommandMessagesGroup), "Text88");
     Text75 = Named(new ElidedText("---", CommandMessagesGroup), "Text75");
     Circle16 = Named(new Circle(CommandMessagesGroup), "Circle16");
-    Memo2 = Named(new QPlainTextEdit(CommandMessagesGroup), "Memo2");
-    Memo2->setReadOnly(true);
+    Memo2 = Named(new CommandMemo(CommandMessagesGroup), "Memo2");
     Memo2->setFont(QFont("Arial", 13));
     auto *messages = new QGridLayout(CommandMessagesGroup);
     messages->addWidget(Text74, 0, 0);
