@@ -13,7 +13,8 @@
 
 namespace {
 
-// The space between the frame and the text, as a plain text editor leaves it.
+// The space between the frame and the text, as a plain text editor leaves it: at the sides, above the oldest line
+// and below the newest.
 constexpr int Margin = 4;
 
 // The background as a style sheet may give it: a gradient of one colour is filled as that colour, which costs far
@@ -150,7 +151,7 @@ qreal CommandMemo::WrapWidth() const
 QList<CommandMemo::Row> CommandMemo::RowsInView() const
 {
     QList<Row> rows;
-    int top = Margin;
+    int top = TopLine <= Text.FirstNumber() ? Margin : 0;
     for (qint64 number = qMax(TopLine, Text.FirstNumber()); number < Text.EndNumber() && top < viewport()->height();
          ++number) {
         qsizetype start = 0;
@@ -170,7 +171,7 @@ qint64 CommandMemo::EndTop() const
 
 qint64 CommandMemo::TopShowingAtBottom(qint64 last) const
 {
-    const int room = viewport()->height() - 2 * Margin;
+    const int room = viewport()->height() - Margin - 1;
     int used = 0;
     qint64 top = last;
     for (qint64 number = last; number >= Text.FirstNumber(); --number) {

@@ -25,9 +25,10 @@ TextGlyphs::TextGlyphs(const QFont &font)
     }
 }
 
+// A row takes the font's line spacing, as in a plain text editor.
 int TextGlyphs::RowHeight() const
 {
-    return qCeil(Metrics.height());
+    return qCeil(Metrics.height() + qMax(0.0, Metrics.leading()));
 }
 
 qreal TextGlyphs::Advance(QStringView text, qsizetype index) const

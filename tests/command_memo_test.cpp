@@ -29,7 +29,7 @@ QPoint PointOf(const CommandMemo &memo, int row, const QString &line, qsizetype 
     const QFontMetrics metrics(memo.font());
     const int margin = 4;
     return QPoint(margin + metrics.horizontalAdvance(line.left(index)) + 1,
-                  margin + row * metrics.height() + metrics.height() / 2);
+                  margin + row * metrics.lineSpacing() + metrics.height() / 2);
 }
 
 } // namespace
