@@ -15,6 +15,7 @@
 #include "link/stop_output_highlight.h"
 #include "workbench/elided_text.h"
 #include "workbench/named_controls.h"
+#include "workbench/plain_row_delegate.h"
 
 DataDebugPage::DataDebugPage(QWidget *parent)
     : Page("TabItem8", parent)
@@ -101,6 +102,7 @@ DataDebugPage::DataDebugPage(QWidget *parent)
     Circle15 = Named(new Circle(ErrorMessagesGroup), "Circle15");
     Circle15->SetFill(0xFFC0C0C0);
     ListBox3 = Named(new QListWidget(ErrorMessagesGroup), "ListBox3");
+    ListBox3->setItemDelegate(new PlainRowDelegate(ListBox3));
     errors->addWidget(Circle15, 0, 0, Qt::AlignRight);
     errors->addWidget(ListBox3, 1, 0);
 }
