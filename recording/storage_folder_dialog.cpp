@@ -106,9 +106,13 @@ TOKBottomDlg1::TOKBottomDlg1()
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     // The tree reads folders in the background: the list's folder is shown once the folders above it are read.
+    // Once it has been read, later re-reads (a folder on the path changed) leave the user's place in the tree alone.
     connect(Folders, &QFileSystemModel::directoryLoaded, this, [this](const QString &path) {
-        if (ListFolder.startsWith(path))
-            ShowListFolder();
+        if (!FollowListFolder || !ListFolder.startsWith(path))
+            return;
+        ShowListFolder();
+        if (QDir::cleanPath(path) == ListFolder)
+            FollowListFolder = false;
     });
     // Escape and the window's close button cancel as CANCEL does.
     connect(this, &QDialog::rejected, this, [this] { CancelBtnClick(); });
@@ -136,6 +140,7 @@ void TOKBottomDlg1::OpenAt(const QString &folder)
             DriveComboBox1->addItem(QDir::toNativeSeparators(volume.rootPath()), volume.rootPath());
     }
     DriveComboBox1->setCurrentIndex(DriveOf(DriveComboBox1, ListFolder));
+    FollowListFolder = true;
     ShowListFolder();
 }
 
@@ -158,6 +163,7 @@ void TOKBottomDlg1::DirectoryListBox1Change(const QString &folder)
 {
     ListFolder = QDir::cleanPath(folder);
     StaticText2->setText(QDir::toNativeSeparators(ListFolder));
+    FollowListFolder = true;
     ShowListFolder();
 }
 

@@ -47,4 +47,6 @@ private:
 
     QFileSystemModel *Folders;
     QString ListFolder;
+    // Set until the tree has read the list's folder, so the tree follows it while reading.
+    bool FollowListFolder = false;
 };

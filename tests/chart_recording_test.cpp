@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -484,6 +485,14 @@ private slots:
         QVERIFY(QFile::exists(data + "Messungen/" + FirstFile));
         Form16->Button6Click();
         QCOMPARE(Windows->Opened, QList<QUrl>{QUrl::fromLocalFile(data + "Messungen")});
+
+        // Once the list's folder is read, a folder on its path read again (a record file appeared) leaves the
+        // place the user moved to in the tree.
+        auto *folders = OKBottomDlg1->findChild<QFileSystemModel *>();
+        emit folders->directoryLoaded(data + "Messungen");
+        OKBottomDlg1->DirectoryListBox1->setCurrentIndex(folders->index(QDir::cleanPath(data)));
+        emit folders->directoryLoaded(QDir::cleanPath(data));
+        QCOMPARE(folders->filePath(OKBottomDlg1->DirectoryListBox1->currentIndex()), QDir::cleanPath(data));
 
         // A root keeps its one separator.
         OKBottomDlg1->DirectoryListBox1Change("/");
