@@ -1,13 +1,16 @@
 // The chart window's timer, records, MODBUS poll cycle and settings, and the storage-folder dialog.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QTest>
 #include <qcustomplot.h>
 
@@ -23,6 +26,7 @@
 #include "simulated_controller.h"
 #include "test_windows.h"
 #include "workbench/main_window.h"
+#include "workbench/save_file_dialog.h"
 #include "workbench/windows.h"
 
 // The send routine is replaced in this program by a recorder while SendsRecorded holds: the linker hands its calls
@@ -437,6 +441,25 @@ private slots:
                                  "PointsPerPage=", "TaktModbus=7"})
             QVERIFY2(saved.contains(QString("\r\n") + line), line);
         QVERIFY(saved.startsWith("[Pfade]\r\nPfadLetzteChartDatei=\r\n[Chart]\r\n"));
+    }
+
+    // The bitmap's save dialog proposes no name: it opens inside the data folder with the name empty.
+    void bitmapSaveDialogOpensInDataFolder()
+    {
+        MakeWindows();
+        QString folder;
+        QString name = "unset";
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            folder = dialog->directory().absolutePath();
+            name = dialog->findChild<QLineEdit *>("fileNameEdit")->text();
+            dialog->reject();
+        });
+        const SaveFileRequest request{"saving graphics", "Bitmap-Dateien (*.bmp)", "bmp", Form1->DataDir, QString()};
+        QCOMPARE(AskSaveFileName(Form16, request), QString());
+        QCOMPARE(folder, QDir::cleanPath(Form1->DataDir));
+        QCOMPARE(name, QString());
     }
 
     void storageFolderDialog()
