@@ -19,6 +19,7 @@
 #include "recording/chart_paging.h"
 #include "recording/chart_window.h"
 #include "recording/color_combo_box.h"
+#include "test_files.h"
 #include "test_windows.h"
 #include "workbench/main_window.h"
 #include "workbench/save_file_dialog.h"
@@ -104,12 +105,6 @@ QList<int> WidthsWithWide(int line)
     QList<int> widths(TForm16::ChartLines, 1);
     widths[line - 1] = 3;
     return widths;
-}
-
-QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace

@@ -17,13 +17,13 @@
 #include "link/ini_file.h"
 #include "link/interface_page.h"
 #include "link/message_dialog.h"
-#include "link_fixture.h"
 #include "recording/chart_record.h"
 #include "recording/chart_window.h"
 #include "recording/color_combo_box.h"
 #include "recording/storage_folder_dialog.h"
 #include "simulated_chart_values.h"
-#include "simulated_controller.h"
+#include "simulated_link.h"
+#include "test_files.h"
 #include "test_windows.h"
 #include "workbench/main_window.h"
 #include "workbench/save_file_dialog.h"
@@ -86,12 +86,6 @@ QString ModbusLine(int unit, const QList<int> &bytes)
     return line;
 }
 
-QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QStringList RecordLines(const QString &name)
 {
     QStringList lines = QString::fromLatin1(FileBytes(Form1->DataDir + name)).split("\r\n");
@@ -103,13 +97,6 @@ QStringList RecordLines(const QString &name)
 QStringList RecordFiles()
 {
     return QDir(Form1->DataDir).entryList({"*.csv"}, QDir::Files, QDir::Name);
-}
-
-void WriteText(const QString &path, const QByteArray &text)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(text);
 }
 
 } // namespace
@@ -160,9 +147,8 @@ private slots:
         const Line owd5{"OWD5", "", 5, 1, 0, 11340};
         const Line sen4{"SEN4", "870", 0, 0, 0, 0};
         const QString status3 = "OWD3-Status;OWD3-ErrorCounter;OWD3-Article;";
-        QTest::newRow("one device, two channels")
-            << QList<Line>{owd3, owd3Channel2} << true << "Datum;Uhrzeit;OWD3;OWD3_2;" + status3
-            << "d;t;2150;-2;0;5;4711;";
+        QTest::newRow("one device, two channels") << QList<Line>{owd3, owd3Channel2} << true
+                                                  << "Datum;Uhrzeit;OWD3;OWD3_2;" + status3 << "d;t;2150;-2;0;5;4711;";
         QTest::newRow("a group per device change")
             << QList<Line>{owd3, owd5, owd3} << true
             << "Datum;Uhrzeit;OWD3;" + status3 + "OWD5;OWD5-Status;OWD5-ErrorCounter;OWD5-Article;OWD3;" + status3
@@ -223,7 +209,7 @@ private slots:
         ShowChart();
         SetLine(1, "OWD3", "");
         Form16->CheckBox9->setChecked(true);
-        WriteText(Form1->DataDir + FirstFile, "older file\r\n");
+        WriteBytes(Form1->DataDir + FirstFile, "older file\r\n");
 
         Form16->Chartdarstellung("_OWD3|1");
         Ticks(TForm16::RecordDelayTicks);
@@ -234,8 +220,7 @@ private slots:
 
         QCOMPARE(RecordFiles(), (QStringList{FirstFile, "20261214_214503_1.csv", "20261214_214503_2.csv"}));
         QCOMPARE(RecordLines(FirstFile), QStringList{"older file"});
-        QCOMPARE(RecordLines("20261214_214503_1.csv"),
-                 (QStringList{"Datum;Uhrzeit;OWD3;", "14.12.2026;21:45:03;1;"}));
+        QCOMPARE(RecordLines("20261214_214503_1.csv"), (QStringList{"Datum;Uhrzeit;OWD3;", "14.12.2026;21:45:03;1;"}));
         QCOMPARE(RecordLines("20261214_214503_2.csv"),
                  (QStringList{"Datum;Uhrzeit;OWD3;OWD5;", "14.12.2026;21:45:03;;2;"}));
     }
@@ -350,10 +335,8 @@ private slots:
     void simulatorSendsValuesAndAnswersModbus()
     {
         SendsRecorded = false;
-        LinkFixture link;
-        SimulatedController simulated;
-        simulated.Attach(link.Controller);
-        SimulatedChartValues values(simulated.Devices, link.Controller);
+        SimulatedLink link;
+        SimulatedChartValues values(link.Simulated.Devices, link.Controller);
         values.Start();
         Form16->show();
         QVERIFY(link.ConnectTcp());
@@ -393,11 +376,11 @@ private slots:
         QFETCH(bool, chartSettings);
         MakeWindows();
         const QString user = Form1->InternDir + "registration.ini";
-        WriteText(user, QByteArray("[Pfade]\r\nPfadLetzteChartDatei=\r\n[Chart]\r\n") +
-                            (chartSettings ? "dummy=1\r\n" : "") +
-                            "FensterWidth=1000\r\nFensterHeight=500\r\nOWD-Nr2=33\r\nOWD-Par2=0\r\nFarbe2=-16711936\r\n"
-                            "Visible2=1\r\nLinksRechts2=1\r\nScalingAutomLinks=0\r\nHelplinesRechts=1\r\n"
-                            "LinksMin=10\r\nLinksMax=abc\r\nPointsPerPage=250\r\nTaktModbus=4\r\n");
+        WriteBytes(
+            user, QByteArray("[Pfade]\r\nPfadLetzteChartDatei=\r\n[Chart]\r\n") + (chartSettings ? "dummy=1\r\n" : "") +
+                      "FensterWidth=1000\r\nFensterHeight=500\r\nOWD-Nr2=33\r\nOWD-Par2=0\r\nFarbe2=-16711936\r\n"
+                      "Visible2=1\r\nLinksRechts2=1\r\nScalingAutomLinks=0\r\nHelplinesRechts=1\r\n"
+                      "LinksMin=10\r\nLinksMax=abc\r\nPointsPerPage=250\r\nTaktModbus=4\r\n");
         Form16->show();
 
         QCOMPARE(Form16->Componente(16, TForm16::Operation::ComboBox, 3), QString(chartSettings ? "SEN3" : "OFF"));
@@ -405,7 +388,8 @@ private slots:
         QCOMPARE(Form16->ColorComboBox2->Color(), chartSettings ? 0xFF00FF00u : 0xFFFF0000u);
         QCOMPARE(Form16->CheckBox11->isChecked(), chartSettings);
         QCOMPARE(Form16->CheckBox2->isChecked(), chartSettings);
-        QCOMPARE(Form16->Series[1]->Graph()->valueAxis(), chartSettings ? Form16->Chart1->yAxis2 : Form16->Chart1->yAxis);
+        QCOMPARE(Form16->Series[1]->Graph()->valueAxis(),
+                 chartSettings ? Form16->Chart1->yAxis2 : Form16->Chart1->yAxis);
         QCOMPARE(Form16->Series[1]->Graph()->name(), QString(chartSettings ? "R " : "L "));
         QCOMPARE(Form16->CheckBox5->isChecked(), !chartSettings);
         QCOMPARE(Form16->CheckBox8->isChecked(), chartSettings);
@@ -435,10 +419,10 @@ private slots:
         Form16->MyClose();
 
         const QString saved = QString::fromLatin1(FileBytes(user));
-        for (const char *line : {"dummy=1", "FensterWidth=", "OWD-Nr2=7", "OWD-Par2=3", "Farbe1=-16777216",
-                                 "Visible1=0", "LinksRechts3=0", "ScalingAutomLinks=", "ScalingautomRechts=0",
-                                 "HelplinesLinks=0", "LinksMin=-5", "RechtsMin=0", "LinksMax=65000", "RechtsMax=65000",
-                                 "PointsPerPage=", "TaktModbus=7"})
+        for (const char *line :
+             {"dummy=1", "FensterWidth=", "OWD-Nr2=7", "OWD-Par2=3", "Farbe1=-16777216", "Visible1=0", "LinksRechts3=0",
+              "ScalingAutomLinks=", "ScalingautomRechts=0", "HelplinesLinks=0", "LinksMin=-5", "RechtsMin=0",
+              "LinksMax=65000", "RechtsMax=65000", "PointsPerPage=", "TaktModbus=7"})
             QVERIFY2(saved.contains(QString("\r\n") + line), line);
         QVERIFY(saved.startsWith("[Pfade]\r\nPfadLetzteChartDatei=\r\n[Chart]\r\n"));
     }
@@ -478,7 +462,8 @@ private slots:
         OKBottomDlg1->Button1Click();
         QCOMPARE(Form7->Shown.size(), 3);
         QCOMPARE(Form7->Shown[0].Caption, QString("INFORMATION"));
-        QCOMPARE(Form7->Shown[0].Text, "Directory has been created.\n\r" + QDir::toNativeSeparators(data + "Messungen"));
+        QCOMPARE(Form7->Shown[0].Text,
+                 "Directory has been created.\n\r" + QDir::toNativeSeparators(data + "Messungen"));
         QVERIFY(QDir(data + "Messungen").exists());
         QCOMPARE(Form7->Shown[1].Text, QString("Can not create directory"));
         QCOMPARE(Form7->Shown[2].Text, QString("Can not create directory"));

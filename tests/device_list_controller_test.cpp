@@ -8,9 +8,8 @@
 #include "link/control_state.h"
 #include "link/message_dialog.h"
 #include "link/shapes.h"
-#include "link_fixture.h"
 #include "projects/product_list_window.h"
-#include "simulated_controller.h"
+#include "simulated_link.h"
 #include "workbench/main_window.h"
 #include "workbench/owd_devices_page.h"
 #include "workbench/owd_standard_page.h"
@@ -43,8 +42,7 @@ class DeviceListControllerTest : public QObject
 {
     Q_OBJECT
 
-    LinkFixture *Link = nullptr;
-    SimulatedController *Simulated = nullptr;
+    SimulatedLink *Link = nullptr;
 
     QStringList Commands() const
     {
@@ -64,18 +62,12 @@ class DeviceListControllerTest : public QObject
 private slots:
     void init()
     {
-        Link = new LinkFixture;
-        Simulated = new SimulatedController;
-        Simulated->Attach(Link->Controller);
+        Link = new SimulatedLink;
         QVERIFY(Link->ConnectTcp());
         QVERIFY(Reload());
         Link->Controller.Log.clear();
     }
-    void cleanup()
-    {
-        delete Link;
-        delete Simulated;
-    }
+    void cleanup() { delete Link; }
 
     void listRows();
     void deleteAll_data();
@@ -176,7 +168,7 @@ void DeviceListControllerTest::articleFromTheProductList()
 
 void DeviceListControllerTest::saveHidesTheChangeMarker()
 {
-    Simulated->Devices.Saved = false;
+    Link->Simulated.Devices.Saved = false;
     SetOpacity(Devices()->Rectangle38, 1);
 
     Devices()->Button22->click();
@@ -184,7 +176,7 @@ void DeviceListControllerTest::saveHidesTheChangeMarker()
     QVERIFY(!Devices()->Button22->isEnabled());
     QVERIFY(Link->TickUntil([] { return Devices()->Button22->isEnabled(); }));
     QCOMPARE(Opacity(Devices()->Rectangle38), 0.0);
-    QVERIFY(Simulated->Devices.Saved);
+    QVERIFY(Link->Simulated.Devices.Saved);
 }
 
 void DeviceListControllerTest::countAndErrorList()

@@ -11,6 +11,7 @@
 
 #include "link/interface_page.h"
 #include "link/message_dialog.h"
+#include "test_files.h"
 #include "test_windows.h"
 #include "workbench/list_export.h"
 #include "workbench/main_window.h"
@@ -20,12 +21,6 @@
 #include "workbench/windows.h"
 
 namespace {
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 // The text and the metadata of a PDF, as poppler reads them.
 QString PopplerOutput(const QString &program, const QString &pdf)
@@ -171,8 +166,8 @@ void DeviceListOutputTest::deviceListExport()
 
     Form1->TabItem4->Button7->click();
 
-    QCOMPARE(ReadAll(Answer), QByteArray("_OWD1;28FF000000000001;0;DS1820;Hall;temperature\r\n"
-                                         "_OWD2;FFFFFFFFFFFFFFFF;0;0;\r\n"));
+    QCOMPARE(FileBytesOrMissing(Answer), QByteArray("_OWD1;28FF000000000001;0;DS1820;Hall;temperature\r\n"
+                                                    "_OWD2;FFFFFFFFFFFFFFFF;0;0;\r\n"));
     QCOMPARE(Asked.size(), 1);
     const SaveFileRequest &request = Asked[0];
     QCOMPARE(request.Title, QString("Dateiname eingeben:"));
@@ -193,12 +188,12 @@ void DeviceListOutputTest::errorListExport()
 
     Form1->TabItem22->Button112->click();
 
-    QCOMPARE(ReadAll(Answer), QByteArray(";DATE / TIME:; ;01.03.2024 - 14:05:09\r\n"
-                                         ";SUM ERROR:; ;00007\r\n"
-                                         ";ERROR PER DAY:; ;00001\r\n"
-                                         "\r\n"
-                                         "_OWD1;28FF000000000001;00002\r\n"
-                                         "_OWD2;3A00000012345601;00000\r\n"));
+    QCOMPARE(FileBytesOrMissing(Answer), QByteArray(";DATE / TIME:; ;01.03.2024 - 14:05:09\r\n"
+                                                    ";SUM ERROR:; ;00007\r\n"
+                                                    ";ERROR PER DAY:; ;00001\r\n"
+                                                    "\r\n"
+                                                    "_OWD1;28FF000000000001;00002\r\n"
+                                                    "_OWD2;3A00000012345601;00000\r\n"));
     QVERIFY(Asked.value(0).FileName.startsWith("1-WIRE_ERROR_LIST_-_"));
 }
 

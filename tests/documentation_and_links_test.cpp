@@ -23,6 +23,7 @@
 #include "services/help_support_page.h"
 #include "services/process_helpers_window.h"
 #include "services/terms_window.h"
+#include "test_files.h"
 #include "test_windows.h"
 #include "workbench/home_page.h"
 #include "workbench/main_window.h"
@@ -32,19 +33,6 @@
 #include "workbench/windows.h"
 
 namespace {
-
-void WriteFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray ReadFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QString LastNote()
 {
@@ -83,7 +71,7 @@ private slots:
         QDir(Program->path()).mkpath("Dateien");
         for (const char *file : {"parameter_de.pdf", "parameter_en.pdf", "parametervaskor_de.pdf",
                                  "parametervaskor_en.pdf", "doku_de.pdf", "doku_en.pdf", "help_de.pdf", "help_en.pdf"})
-            WriteFile(Files() + file, PdfBytes(file));
+            WriteBytes(Files() + file, PdfBytes(file));
         Form1->ProgramDir = Program->path() + "/";
         Web = new LocalWebServer;
     }
@@ -300,7 +288,7 @@ void DocumentationViewersTest::languageChangeLoadsTheOtherVariant()
 
 void LinksAndToolsTest::termsAndReadMe()
 {
-    WriteFile(Files() + "terms.txt", "Nutzungsbedingungen f\xfcr alle\r\n");
+    WriteBytes(Files() + "terms.txt", "Nutzungsbedingungen f\xfcr alle\r\n");
     QTest::mouseClick(Form1->TabItem1->Button1, Qt::LeftButton);
     QVERIFY(Form5->isVisible());
     QCOMPARE(Form5->windowTitle(), QString("Terms"));
@@ -309,7 +297,7 @@ void LinksAndToolsTest::termsAndReadMe()
     QVERIFY(!Form5->isVisible());
 
     const QString readMe = Windows->DocumentsDir() + "/ReadMe.tmp";
-    WriteFile(readMe, "\xef\xbb\xbfNeue Firmware \xe2\x80\x93 bitte lesen");
+    WriteBytes(readMe, "\xef\xbb\xbfNeue Firmware \xe2\x80\x93 bitte lesen");
     Form5->ReadMeFileName = readMe;
     Form5->show();
     QCOMPARE(Form5->windowTitle(), QString("ReadMe"));
@@ -465,15 +453,15 @@ void LinksAndToolsTest::failedOpenShowsNote()
 void LinksAndToolsTest::sideToolStartedOnceWithItsArguments()
 {
     const QString stub = Program->path() + "/netsetup-stub";
-    WriteFile(stub, "#!/bin/sh\nprintf '%s|' \"$@\" >> \"$(dirname \"$0\")/calls.txt\"\necho >> \"$(dirname "
-                    "\"$0\")/calls.txt\"\nsleep 10\n");
+    WriteBytes(stub, "#!/bin/sh\nprintf '%s|' \"$@\" >> \"$(dirname \"$0\")/calls.txt\"\necho >> \"$(dirname "
+                     "\"$0\")/calls.txt\"\nsleep 10\n");
     QFile::setPermissions(stub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     Form1->NetworkTool.Path = "netsetup-stub"; // relative: in the program folder
     Form1->NetworkTool.Arguments = QStringList{"--lan", "two words"};
 
     QTest::mouseClick(Form1->TabItem11->Button11, Qt::LeftButton);
     const QString calls = Program->path() + "/calls.txt";
-    QTRY_COMPARE(ReadFile(calls), QByteArray("--lan|two words|\n"));
+    QTRY_COMPARE(FileBytes(calls), QByteArray("--lan|two words|\n"));
     QVERIFY(Form1->NetworkTool.Started > 0);
     QVERIFY(Form4->Runs(Form1->NetworkTool.Started));
     QVERIFY(Form7->Shown.isEmpty());
@@ -482,12 +470,12 @@ void LinksAndToolsTest::sideToolStartedOnceWithItsArguments()
     Form1->Button11Click();
     QCOMPARE(LastNote(), QString("\"netsetup-stub\" IS ALREADY RUNNING."));
     QTest::qWait(100);
-    QCOMPARE(ReadFile(calls), QByteArray("--lan|two words|\n"));
+    QCOMPARE(FileBytes(calls), QByteArray("--lan|two words|\n"));
 
     Form4->KillProcess(Form1->NetworkTool.Started);
     QTRY_VERIFY(!Form4->Runs(Form1->NetworkTool.Started));
     Form1->Button11Click();
-    QTRY_COMPARE(ReadFile(calls), QByteArray("--lan|two words|\n--lan|two words|\n"));
+    QTRY_COMPARE(FileBytes(calls), QByteArray("--lan|two words|\n--lan|two words|\n"));
     Form4->KillProcess(Form1->NetworkTool.Started);
 }
 
@@ -506,14 +494,14 @@ void LinksAndToolsTest::missingSideToolGivesNote()
 void LinksAndToolsTest::sideToolPlacesFromSettings()
 {
     const QString path = Windows->DocumentsDir() + "/registration.ini";
-    WriteFile(path, "[SETTING]\r\nNetworkTool=/opt/tools/lanvisor\r\nNetworkToolArguments=--port 5000 \"C:\\a b\"\r\n"
-                    "RemoteSupportTool=\r\n");
+    WriteBytes(path, "[SETTING]\r\nNetworkTool=/opt/tools/lanvisor\r\nNetworkToolArguments=--port 5000 \"C:\\a b\"\r\n"
+                     "RemoteSupportTool=\r\n");
     Form1->ReadSideTools(IniFile(path), SettingsCopy::Default);
     QCOMPARE(Form1->NetworkTool.File(Form1->ProgramDir), QString("/opt/tools/lanvisor"));
     QCOMPARE(Form1->NetworkTool.Arguments, QStringList({"--port", "5000", "C:\\a b"}));
     QCOMPARE(Form1->RemoteSupportTool.File(Form1->ProgramDir), Form1->ProgramDir + "Tavrodesk.exe");
     // The user copy replaces only what it names.
-    WriteFile(path, "[SETTING]\r\nRemoteSupportTool=tools/remote\r\n");
+    WriteBytes(path, "[SETTING]\r\nRemoteSupportTool=tools/remote\r\n");
     Form1->ReadSideTools(IniFile(path), SettingsCopy::User);
     QCOMPARE(Form1->NetworkTool.File(Form1->ProgramDir), QString("/opt/tools/lanvisor"));
     QCOMPARE(Form1->RemoteSupportTool.File(Form1->ProgramDir), Form1->ProgramDir + "tools/remote");
@@ -522,7 +510,7 @@ void LinksAndToolsTest::sideToolPlacesFromSettings()
 void LinksAndToolsTest::processHelpers()
 {
     const QString stub = Program->path() + "/helper-stub";
-    WriteFile(stub, "#!/bin/sh\nsleep 10\n");
+    WriteBytes(stub, "#!/bin/sh\nsleep 10\n");
     QFile::setPermissions(stub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const qint64 pid = Form4->StartProgram(stub, {});
     QVERIFY(pid > 0);
@@ -548,7 +536,7 @@ void LinksAndToolsTest::processHelpers()
     Form4->KillProcess(pid);
     QVERIFY(!Form4->Runs(pid));
     // Gone, or ended and waiting to be reaped by the system.
-    QTRY_VERIFY(!ReadFile(QStringLiteral("/proc/%1/stat").arg(pid)).contains(") S "));
+    QTRY_VERIFY(!FileBytes(QStringLiteral("/proc/%1/stat").arg(pid)).contains(") S "));
 }
 
 int main(int argc, char *argv[])

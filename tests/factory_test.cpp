@@ -27,6 +27,7 @@
 #include "projects/factory_page.h"
 #include "projects/serial_number_file.h"
 #include "simulated_controller.h"
+#include "test_files.h"
 #include "workbench/main_window.h"
 #include "workbench/tab_visibility.h"
 #include "workbench/windows.h"
@@ -53,19 +54,6 @@ const QStringList Lists{"[Controllerliste]",
                         "3=V3.0",
                         "4=V4.1"};
 const QStringList Serials{"[Seriennummern]", "12345=57", "1000130=7", "[Andere]", "Bemerkung=bleibt"};
-
-void WriteText(const QString &path, const QStringList &lines)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(toWindows1252(lines.join("\r\n") + "\r\n"));
-}
-
-QByteArray ReadBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 FactoryPage *Intern()
 {
@@ -234,8 +222,8 @@ private slots:
     void init()
     {
         Files = std::make_unique<QTemporaryDir>();
-        WriteText(Files->filePath("Hardwareversionen.ini"), Lists);
-        WriteText(SerialFile(), Serials);
+        WriteIni(Files->filePath("Hardwareversionen.ini"), Lists);
+        WriteIni(SerialFile(), Serials);
     }
     void cleanup()
     {
@@ -508,7 +496,7 @@ private slots:
         QFETCH(bool, givesUp);
         QVERIFY(Link->ConnectTcp());
         Prepare(true);
-        const QByteArray before = ReadBytes(SerialFile());
+        const QByteArray before = FileBytesOrMissing(SerialFile());
         PlayedController controller;
         controller.Delays.insert(keyword, delay);
         QTest::mouseClick(Intern()->Button100, Qt::LeftButton);
@@ -527,7 +515,7 @@ private slots:
         QCOMPARE(controller.WarningTicks, QList<int>{controller.SentAt(command) + limit + 1});
         QCOMPARE(controller.Ticks, controller.WarningTicks[0] + 1);
         QVERIFY(controller.Sent.last().second.startsWith(command));
-        QCOMPARE(ReadBytes(SerialFile()), before);
+        QCOMPARE(FileBytesOrMissing(SerialFile()), before);
         QCOMPARE(Form1->FactoryUnverified, quint8(1));
         QCOMPARE(Intern()->Edit18->text(), QString("58"));
         if (keyword == "NEW") {
@@ -692,7 +680,7 @@ private slots:
         QFETCH(QString, failure);
         Intern()->CheckBox9->click();
         Intern()->ComboBox4->setCurrentIndex(0);
-        const QByteArray before = ReadBytes(SerialFile());
+        const QByteArray before = FileBytesOrMissing(SerialFile());
         QString expected =
             "In die Datei\n\r" + SerialFile() + "\n\rkonnte nicht geschrieben werden. Seriennummer nicht gespeichert";
         if (failure == "folder missing") {
@@ -711,7 +699,7 @@ private slots:
         }
         Form1->SeriennummerSpeichern(58);
         QCOMPARE(ShownMessages(), QStringList{Shown("INFORMATION", expected)});
-        QCOMPARE(ReadBytes(SerialFile()), before);
+        QCOMPARE(FileBytesOrMissing(SerialFile()), before);
         QCOMPARE(Form1->LastSerialNumber, 57);
         QCOMPARE(Intern()->Edit31->text(), QString("57"));
         QCOMPARE(Intern()->Edit18->text(), QString("58"));

@@ -11,8 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "control_text.h"
 #include "ftp_test_server.h"
-#include "test_certificate.h"
 #include "link/control_state.h"
 #include "link/message_dialog.h"
 #include "services/firmware_download_window.h"
@@ -21,6 +21,8 @@
 #include "services/service_accounts.h"
 #include "services/terms_window.h"
 #include "services/update_comparison.h"
+#include "test_certificate.h"
+#include "test_files.h"
 #include "test_windows.h"
 #include "workbench/data_debug_page.h"
 #include "workbench/home_page.h"
@@ -72,12 +74,6 @@ void WriteFile(const QString &path, const QByteArray &bytes, const QDateTime &mo
         QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
 }
 
-QByteArray ReadFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 QStringList Items(const QListWidget *list)
 {
     QStringList items;
@@ -91,14 +87,6 @@ void Select(QListWidget *list, const QString &text)
     const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
     QVERIFY2(!found.isEmpty(), qPrintable(text));
     list->setCurrentItem(found.constFirst());
-}
-
-QStringList ShownTexts()
-{
-    QStringList texts;
-    for (const TForm7::ShownMessage &message : std::as_const(Form7->Shown))
-        texts << message.Caption + ": " + message.Text;
-    return texts;
 }
 
 } // namespace
@@ -216,7 +204,7 @@ void FtpWindowsTest::OpenFirmwareDownload(int tag)
     QVERIFY(Form10->isVisible());
     QCOMPARE(Tag(Form10), tag);
     QTRY_VERIFY_WITH_TIMEOUT(Form10->ListBox10->count() > 0 || !Form7->Shown.isEmpty(), Wait);
-    QVERIFY2(Form7->Shown.isEmpty(), qPrintable(ShownTexts().join('\n')));
+    QVERIFY2(Form7->Shown.isEmpty(), qPrintable(ShownMessages().join('\n')));
 }
 
 void FtpWindowsTest::OpenUpdate(const QString &programDir)
@@ -227,7 +215,7 @@ void FtpWindowsTest::OpenUpdate(const QString &programDir)
     QCOMPARE(Form15->width(), TForm15::NarrowWidth);
     // The local list is never empty once compared: it holds at least the updater's row.
     QTRY_VERIFY_WITH_TIMEOUT(Form15->ListBox1->count() > 0 || !Form7->Shown.isEmpty(), Wait);
-    QVERIFY2(Form7->Shown.isEmpty(), qPrintable(ShownTexts().join('\n')));
+    QVERIFY2(Form7->Shown.isEmpty(), qPrintable(ShownMessages().join('\n')));
 }
 
 // The download button opens the menu just below itself; its items open the two folders and the web page.
@@ -347,8 +335,8 @@ void FtpWindowsTest::download()
     QVERIFY(!Form10->Button2->isVisible());
 
     QTRY_VERIFY_WITH_TIMEOUT(!Form10->isVisible(), Wait);
-    QVERIFY2(Form7->Shown.isEmpty(), qPrintable(ShownTexts().join('\n')));
-    QCOMPARE(ReadFile(folder + "/saved_" + file), file.endsWith(".txt") ? ReadMeText : Firmware);
+    QVERIFY2(Form7->Shown.isEmpty(), qPrintable(ShownMessages().join('\n')));
+    QCOMPARE(FileBytesOrMissing(folder + "/saved_" + file), file.endsWith(".txt") ? ReadMeText : Firmware);
     QCOMPARE(Form1->LastDownloadedFirmwareFile, "saved_" + file);
     QCOMPARE(Form1->FirmwareDir, folder + '/');
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"saved_" + file});
@@ -396,7 +384,7 @@ void FtpWindowsTest::droppedConnection()
     else
         Form10->Button2Click();
     QTRY_VERIFY_WITH_TIMEOUT(!Form10->isVisible(), Wait);
-    QCOMPARE(ShownTexts(), QStringList{"INFORMATION 2: " + CheckConnection});
+    QCOMPARE(ShownMessages(), QStringList{"INFORMATION 2: " + CheckConnection});
     QVERIFY(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
     QVERIFY(!QFile::exists(Form1->InternDir + "ReadMe.tmp"));
     QVERIFY(!Form5->isVisible());
@@ -428,12 +416,12 @@ void FtpWindowsTest::cannotLogIn()
     shown.replace("%1", ServiceAccounts::FilePath(Form1->InternDir));
     Form1->MenuItem1->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!Form10->isVisible(), Wait);
-    QCOMPARE(ShownTexts(), QStringList{shown});
+    QCOMPARE(ShownMessages(), QStringList{shown});
 
     Form7->Shown.clear();
     Form15->show();
     QTRY_VERIFY_WITH_TIMEOUT(!Form7->Shown.isEmpty(), Wait);
-    QCOMPARE(ShownTexts(), QStringList{shown});
+    QCOMPARE(ShownMessages(), QStringList{shown});
     QVERIFY(Form15->isVisible());
     QCOMPARE(Form15->ListBox2->count(), 0);
     QVERIFY(!Form15->Button2->isEnabled());
@@ -480,7 +468,7 @@ void FtpWindowsTest::stalledTransfer()
     QVERIFY(!Form10->Button2->isVisible());
     QVERIFY(Form7->Shown.isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(!Form10->isVisible(), 6000);
-    QCOMPARE(ShownTexts(), QStringList{"INFORMATION 2: " + CheckConnection});
+    QCOMPARE(ShownMessages(), QStringList{"INFORMATION 2: " + CheckConnection});
     QVERIFY(QDir(windows.DocumentsDir()).entryList({"stall*"}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
@@ -542,18 +530,19 @@ void FtpWindowsTest::updateDownloadAndInstall()
     QVERIFY(!Form15->Button2->isEnabled());
     Form15->Button2Click(); // a second click while it runs does nothing
     QTRY_COMPARE_WITH_TIMEOUT(Form15->Text2->text(), "FILES CAN NOW BE INSTALLED", Wait);
-    QVERIFY2(Form7->Shown.isEmpty(), qPrintable(ShownTexts().join('\n')));
+    QVERIFY2(Form7->Shown.isEmpty(), qPrintable(ShownMessages().join('\n')));
     QVERIFY(Form15->Button1->isEnabled());
     QVERIFY(!Form15->Button2->isEnabled());
     QStringList fetched = QDir(temp).entryList(QDir::Files | QDir::Hidden);
     fetched.sort();
     QCOMPARE(fetched, QStringList({"VelantorUpdater.exe", "texte.ini", "velantor"}));
-    QCOMPARE(ReadFile(temp + "velantor"), Firmware);
+    QCOMPARE(FileBytesOrMissing(temp + "velantor"), Firmware);
     QCOMPARE(QFileInfo(temp + "velantor").lastModified().toUTC(), ServerTime);
 
     QTest::mouseClick(Form15->Button1, Qt::LeftButton);
-    QVERIFY2(Form7->Shown.isEmpty(), qPrintable(ShownTexts().join('\n')));
-    QTRY_COMPARE_WITH_TIMEOUT(ReadFile(UpdaterOutput), QString(program).replace(' ', '|').toUtf8() + '\n', Wait);
+    QVERIFY2(Form7->Shown.isEmpty(), qPrintable(ShownMessages().join('\n')));
+    QTRY_COMPARE_WITH_TIMEOUT(FileBytesOrMissing(UpdaterOutput), QString(program).replace(' ', '|').toUtf8() + '\n',
+                              Wait);
     QVERIFY(!Form15->isVisible());
     QVERIFY(!Form1->isVisible());
 }
@@ -567,8 +556,8 @@ void FtpWindowsTest::updateFromPlainServer()
     QCOMPARE(Form15->ListBox2->count(), 4);
     Form15->Button2Click();
     QTRY_VERIFY_WITH_TIMEOUT(!Form7->Shown.isEmpty(), Wait);
-    QCOMPARE(ShownTexts(), QStringList{"INFORMATION 2: THE UPDATE SERVER OFFERS NO SECURE CONNECTION.\n\r"
-                                       "THE UPDATE FILES CANNOT BE INSTALLED."});
+    QCOMPARE(ShownMessages(), QStringList{"INFORMATION 2: THE UPDATE SERVER OFFERS NO SECURE CONNECTION.\n\r"
+                                          "THE UPDATE FILES CANNOT BE INSTALLED."});
     QTRY_COMPARE_WITH_TIMEOUT(Form15->Text2->text(), "THE UPDATE SERVER OFFERS NO SECURE CONNECTION", Wait);
     QVERIFY(!Form15->Button1->isEnabled());
     QVERIFY(QDir(Form1->InternDir + "UpdateTemp").isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
@@ -598,7 +587,7 @@ void FtpWindowsTest::updaterMissingOrNotStartable()
     Form15->Button2Click();
     QTRY_VERIFY_WITH_TIMEOUT(Form15->Button1->isEnabled(), Wait);
     Form15->Button1Click();
-    QCOMPARE(ShownTexts(), QStringList{"INFORMATION 5: " + note + "\n\r\"" + Form1->UpdaterProgram + "\""});
+    QCOMPARE(ShownMessages(), QStringList{"INFORMATION 5: " + note + "\n\r\"" + Form1->UpdaterProgram + "\""});
     QVERIFY(Form1->isVisible());
     QVERIFY(Form15->isVisible());
     QVERIFY(!QFile::exists(UpdaterOutput));

@@ -8,6 +8,7 @@
 
 #include "link/ini_file.h"
 #include "link/windows1252.h"
+#include "test_files.h"
 
 namespace {
 
@@ -30,18 +31,6 @@ const QByteArray kHandWritten = "; Einstellungen\r\n"
                                 "[ Other ]\r\n"
                                 ";Name=commented\r\n"
                                 "Name=second\r\n";
-
-QByteArray ReadBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 } // namespace
 
@@ -83,8 +72,7 @@ void IniFileTest::cleanup()
 QString IniFileTest::WriteFixture(const QString &name, const QByteArray &bytes)
 {
     const QString path = dir_->filePath(name);
-    if (!WriteBytes(path, bytes))
-        qFatal("cannot write fixture %s", qPrintable(path));
+    WriteBytes(path, bytes);
     return path;
 }
 
@@ -232,7 +220,7 @@ void IniFileTest::writesInPlaceKeepingTheRest()
     QString error;
     QVERIFY2(ini.UpdateFile(&error), qPrintable(error));
 
-    QCOMPARE(ReadBytes(path), QByteArray("; Einstellungen\r\n"
+    QCOMPARE(FileBytes(path), QByteArray("; Einstellungen\r\n"
                                          "[A]\r\n"
                                          "Eins = 1\r\n"
                                          "; note\r\n"
@@ -275,7 +263,7 @@ void IniFileTest::erasesSectionsAndKeys()
 
     QByteArray expected = kHandWritten.left(kHandWritten.indexOf("[ Other ]"));
     expected.remove(expected.indexOf("Path="), QByteArray("Path=C:\\Daten\\a,b\r\n").size());
-    QCOMPARE(ReadBytes(path), expected);
+    QCOMPARE(FileBytes(path), expected);
 }
 
 void IniFileTest::failedWriteKeepsOldFile()
@@ -287,7 +275,7 @@ void IniFileTest::failedWriteKeepsOldFile()
     QString error;
     QVERIFY(!ini.UpdateFile(&error));
     QVERIFY2(error.contains(path), qPrintable(error));
-    QCOMPARE(ReadBytes(path), kHandWritten);
+    QCOMPARE(FileBytes(path), kHandWritten);
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 

@@ -7,11 +7,10 @@
 #include "link/control_state.h"
 #include "link/message_dialog.h"
 #include "link/tcp_client.h"
-#include "link_fixture.h"
 #include "projects/project_expert_restore_page.h"
 #include "projects/project_general_page.h"
 #include "services/help_support_page.h"
-#include "simulated_controller.h"
+#include "simulated_link.h"
 #include "workbench/main_window.h"
 #include "workbench/windows.h"
 
@@ -65,8 +64,7 @@ class LoadAllSequenceTest : public QObject
 {
     Q_OBJECT
 
-    LinkFixture *Link = nullptr;
-    SimulatedController *Simulated = nullptr;
+    SimulatedLink *Link = nullptr;
 
     // One Timer1 step of the sequence, then the controller's reply (if any) read and parsed, as it would be before
     // the next tick. Each command, note and end action of the tick as "tick: event".
@@ -117,16 +115,13 @@ class LoadAllSequenceTest : public QObject
 private slots:
     void init()
     {
-        Link = new LinkFixture;
-        Simulated = new SimulatedController;
-        Simulated->Attach(Link->Controller);
+        Link = new SimulatedLink;
         QVERIFY(Link->ConnectTcp());
         Form7->ScriptAnswers({});
     }
     void cleanup()
     {
         delete Link;
-        delete Simulated;
         EndActions.clear();
     }
 
@@ -195,7 +190,7 @@ private slots:
         Form1->LoadAllState = 42;
         QCOMPARE(Run(), events);
         QCOMPARE(Tag(SaveMarker()), 0);
-        QCOMPARE(Simulated->System.Running, 1);
+        QCOMPARE(Link->Simulated.System.Running, 1);
         QVERIFY(!Form7->isVisible());
         if (silent.isEmpty()) {
             QCOMPARE(Form1->InfoLoaded, quint8(1));

@@ -28,6 +28,7 @@
 #include "pty_pair.h"
 #include "recording/debug_console_window.h"
 #include "recording/storage_folder_dialog.h"
+#include "test_files.h"
 #include "test_windows.h"
 #include "workbench/data_debug_page.h"
 #include "workbench/editor_items.h"
@@ -40,21 +41,6 @@
 namespace {
 
 const QRect Desktop(0, 0, 1920, 1080);
-
-// Ini text as the program's files hold it: Windows-1252 with CR LF.
-void WriteText(const QString &path, const QStringList &lines)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(toWindows1252(lines.join("\r\n") + "\r\n"));
-}
-
-QByteArray ReadBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 const BackgroundFill *Fill(const QWidget *window, const char *name)
 {
@@ -160,9 +146,9 @@ private slots:
     {
         QFETCH(QStringList, defaults);
         QFETCH(QStringList, user);
-        WriteText(Dateien("registration.ini"), defaults);
+        WriteIni(Dateien("registration.ini"), defaults);
         if (!user.isEmpty())
-            WriteText(UserCopy(), user);
+            WriteIni(UserCopy(), user);
         Start();
 
         const InterfacePage *page = Form1->TabItem11;
@@ -189,12 +175,11 @@ private slots:
 
     void eachCopyGivesOnlyItsKeys()
     {
-        WriteText(Dateien("registration.ini"),
-                  {"[Hintergrundfarbe]", "Endfarbe=$102030", "[Pfade]", "PfadLetzteProjektdatei=/delivered/",
-                   "[Intern]", "SeriennrAutomatisch=1", "[SETTING]", "ExtraPorts=/dev/delivered",
-                   "Updater=/opt/velantor/updater"});
-        WriteText(UserCopy(), {"[Hintergrundfarbe]", "Endfarbe=$405060", "[Pfade]", "PfadLetztePdfDatei=/pdf/",
-                               "[SETTING]", "ExtraPorts=/tmp/velantor-a,/tmp/velantor-b"});
+        WriteIni(Dateien("registration.ini"),
+                 {"[Hintergrundfarbe]", "Endfarbe=$102030", "[Pfade]", "PfadLetzteProjektdatei=/delivered/", "[Intern]",
+                  "SeriennrAutomatisch=1", "[SETTING]", "ExtraPorts=/dev/delivered", "Updater=/opt/velantor/updater"});
+        WriteIni(UserCopy(), {"[Hintergrundfarbe]", "Endfarbe=$405060", "[Pfade]", "PfadLetztePdfDatei=/pdf/",
+                              "[SETTING]", "ExtraPorts=/tmp/velantor-a,/tmp/velantor-b"});
         Start();
         QCOMPARE(Form1->BackgroundEndColour, 0xFF102030u);
         QCOMPARE(Form1->ProjectDir, QString());
@@ -218,7 +203,7 @@ private slots:
     void colourText()
     {
         QFETCH(QString, text);
-        WriteText(Dateien("registration.ini"), {"[Hintergrundfarbe]", "Startfarbe=" + text});
+        WriteIni(Dateien("registration.ini"), {"[Hintergrundfarbe]", "Startfarbe=" + text});
         QTEST(ReadColour(IniFile(Dateien("registration.ini")), "Hintergrundfarbe", "Startfarbe", 0x123456), "argb");
         QCOMPARE(ReadColour(IniFile(Dateien("registration.ini")), "Hintergrundfarbe", "Endfarbe", 0x60A643),
                  0xFF60A643u);
@@ -226,8 +211,8 @@ private slots:
 
     void colourTheme_paintsThePagesAndWindows()
     {
-        WriteText(Dateien("registration.ini"), {"[Hintergrundfarbe]", "Endfarbe=$102030", "Startfarbe=$405060",
-                                                "[Sonderfarben]", "Firmwarebox=$C0FFEE"});
+        WriteIni(Dateien("registration.ini"), {"[Hintergrundfarbe]", "Endfarbe=$102030", "Startfarbe=$405060",
+                                               "[Sonderfarben]", "Firmwarebox=$C0FFEE"});
         Start();
         const auto gradient = [](const BackgroundFill *fill, quint32 point0, quint32 point1) {
             return fill && fill->FillKind() == BackgroundFill::Kind::Gradient && fill->Point0() == point0 &&
@@ -278,9 +263,9 @@ private slots:
         QFETCH(bool, user);
         QFETCH(QRect, bounds);
         QFETCH(bool, restored);
-        WriteText(user ? UserCopy() : Dateien("registration.ini"),
-                  {"[PrgFenster]", QString("left=%1").arg(bounds.left()), QString("top=%1").arg(bounds.top()),
-                   QString("width=%1").arg(bounds.width()), QString("height=%1").arg(bounds.height())});
+        WriteIni(user ? UserCopy() : Dateien("registration.ini"),
+                 {"[PrgFenster]", QString("left=%1").arg(bounds.left()), QString("top=%1").arg(bounds.top()),
+                  QString("width=%1").arg(bounds.width()), QString("height=%1").arg(bounds.height())});
         const QSize before = Form1->size();
         Start();
         if (restored) {
@@ -293,7 +278,7 @@ private slots:
 
     void maximizedWindow_keepsTheNormalBoundsAndComesBackMaximized()
     {
-        WriteText(UserCopy(), {"[PrgFenster]", "left=100", "top=50", "width=1200", "height=800", "maximized=0"});
+        WriteIni(UserCopy(), {"[PrgFenster]", "left=100", "top=50", "width=1200", "height=800", "maximized=0"});
         Start();
         QCOMPARE(Form1->geometry(), QRect(100, 50, 1200, 800));
         Form1->setWindowState(Qt::WindowMaximized);
@@ -320,16 +305,16 @@ private slots:
     {
         const QByteArray chart = "[Chart]\r\nLinie1=1\r\nFarbe1=$FF0000\r\n";
         const QByteArray debug = "[DebugIntern]\r\nBefehl1=get,sys,info\r\nIntervall1=00:00:10\r\n";
-        WriteText(UserCopy(), {"[SETTING]", "txtEthernetIPAddress=127.0.0.2", "Fremd=bleibt", "", "[Chart]", "Linie1=1",
-                               "Farbe1=$FF0000", "", "[Pfade]", "PfadLetzteProjektdatei=C:\\Daten\\Projekte\\", "",
-                               "[DebugIntern]", "Befehl1=get,sys,info", "Intervall1=00:00:10"});
+        WriteIni(UserCopy(), {"[SETTING]", "txtEthernetIPAddress=127.0.0.2", "Fremd=bleibt", "", "[Chart]", "Linie1=1",
+                              "Farbe1=$FF0000", "", "[Pfade]", "PfadLetzteProjektdatei=C:\\Daten\\Projekte\\", "",
+                              "[DebugIntern]", "Befehl1=get,sys,info", "Intervall1=00:00:10"});
         Start();
         Form1->TabItem11->RadioButton2->setChecked(true);
         Form1->ComboBox2->setCurrentIndex(2);
         Form1->TabItem18->CheckBox9->setChecked(true);
         Form1->FormSaveState();
 
-        const QByteArray bytes = ReadBytes(UserCopy());
+        const QByteArray bytes = FileBytes(UserCopy());
         QVERIFY(bytes.contains(chart));
         QVERIFY(bytes.contains(debug));
         QVERIFY(bytes.contains("PfadLetzteProjektdatei=C:\\Daten\\Projekte\\\r\n"));
@@ -374,12 +359,12 @@ private slots:
     {
         QFETCH(bool, listFile);
         const QString list = Program->filePath("Hardwareversionen.ini");
-        WriteText(Dateien("ErstkonfigurationIntern.ini"),
-                  {"[ControllerseriennummernPfad]", "1=" + Program->filePath("Seriennummern.ini"),
-                   "[ControllerlisteHardwareversionPfad]", "1=" + list, "[Controllerliste]", "1=1100 Basic",
-                   "2=1200 Pro", "5=1500 Max", "[Hardwareversion]", "1=A", "2=B", "5=E"});
+        WriteIni(Dateien("ErstkonfigurationIntern.ini"),
+                 {"[ControllerseriennummernPfad]", "1=" + Program->filePath("Seriennummern.ini"),
+                  "[ControllerlisteHardwareversionPfad]", "1=" + list, "[Controllerliste]", "1=1100 Basic",
+                  "2=1200 Pro", "5=1500 Max", "[Hardwareversion]", "1=A", "2=B", "5=E"});
         if (listFile)
-            WriteText(list, {"[Controllerliste]", "3=1300 Lite", "[Hardwareversion]", "3=C"});
+            WriteIni(list, {"[Controllerliste]", "3=1300 Lite", "[Hardwareversion]", "3=C"});
         Start();
 
         QVERIFY(TabVisible(Form1->TabControl2, Form1->TabItem18));
@@ -398,7 +383,7 @@ private slots:
     void internalMode_markerOnlyCountsBesideTheProgram()
     {
         for (const QString &folder : {Form1->DataDir, Form1->InternDir})
-            WriteText(folder + "Dateien/ErstkonfigurationIntern.ini", {"[Controllerliste]", "1=1100 Basic"});
+            WriteIni(folder + "Dateien/ErstkonfigurationIntern.ini", {"[Controllerliste]", "1=1100 Basic"});
         Start();
         QVERIFY(!TabVisible(Form1->TabControl2, Form1->TabItem18));
         QVERIFY(Form1->TabItem8->Button108->isHidden());
@@ -407,12 +392,12 @@ private slots:
 
     void startFiles_textsLinksAndInstaller()
     {
-        WriteText(Dateien("texte.ini"), {"[Contact]", "Ueberschrift3=Büro Süd", "Zeile1=Beispielstraße 1",
-                                         "Email1=vertrieb@velantor.example", "Videolink=https://v.example/"});
-        WriteText(Dateien("link.ini"), {"[Links]", "HomeSoftwareVersion=https://www.velantor.example/download/",
-                                        "[Doku]", "help_dokument_en=https://www.velantor.example/help_en.pdf"});
-        WriteText(Form1->InternDir + "Installateur.inst",
-                  {"[INSTALLATEUR]", "COMPANY=Elektro Müller", "NAME=Jörg", "EMAIL=info@mueller.example"});
+        WriteIni(Dateien("texte.ini"), {"[Contact]", "Ueberschrift3=Büro Süd", "Zeile1=Beispielstraße 1",
+                                        "Email1=vertrieb@velantor.example", "Videolink=https://v.example/"});
+        WriteIni(Dateien("link.ini"), {"[Links]", "HomeSoftwareVersion=https://www.velantor.example/download/",
+                                       "[Doku]", "help_dokument_en=https://www.velantor.example/help_en.pdf"});
+        WriteIni(Form1->InternDir + "Installateur.inst",
+                 {"[INSTALLATEUR]", "COMPANY=Elektro Müller", "NAME=Jörg", "EMAIL=info@mueller.example"});
         Form1->GENERAL->Edit4->setText("left over");
         Start();
 
@@ -486,7 +471,7 @@ private slots:
     {
         QFETCH(QStringList, files);
         for (const QString &file : files)
-            WriteText(Form1->InternDir + "UpdateTemp/" + file, {"x"});
+            WriteIni(Form1->InternDir + "UpdateTemp/" + file, {"x"});
         Start();
         QFETCH(bool, removed);
         for (const QString &file : files)

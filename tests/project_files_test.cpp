@@ -15,20 +15,19 @@
 #include <QTest>
 
 #include "control_text.h"
+#include "file_dialog_answers.h"
 #include "link/control_state.h"
 #include "link/ini_file.h"
 #include "link/interface_page.h"
 #include "link/message_dialog.h"
 #include "link/windows1252.h"
-#include "link_fixture.h"
 #include "projects/contact_data.h"
 #include "projects/project_expert_restore_page.h"
 #include "projects/project_general_page.h"
-#include "simulated_controller.h"
+#include "simulated_link.h"
+#include "test_files.h"
 #include "workbench/main_window.h"
-#include "workbench/open_file_dialog.h"
 #include "workbench/owd_devices_page.h"
-#include "workbench/save_file_dialog.h"
 #include "workbench/windows.h"
 
 namespace {
@@ -51,41 +50,6 @@ ProjectGeneralPage *General()
     return Form1->GENERAL;
 }
 
-QStringList Rows(const QListWidget *list)
-{
-    QStringList rows;
-    for (int row = 0; row < list->count(); ++row)
-        rows << list->item(row)->text();
-    return rows;
-}
-
-QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-// An ini text with CR LF line ends, in Windows-1252.
-QByteArray IniBytes(const QStringList &lines)
-{
-    return toWindows1252(lines.join("\r\n") + "\r\n");
-}
-
-QStringList Shown()
-{
-    QStringList shown;
-    for (const TForm7::ShownMessage &message : std::as_const(Form7->Shown))
-        shown << message.Caption + ": " + message.Text;
-    return shown;
-}
-
 } // namespace
 
 class ProjectFilesTest : public QObject
@@ -93,21 +57,7 @@ class ProjectFilesTest : public QObject
     Q_OBJECT
 
     QTemporaryDir Files;
-    QStringList Dialogs; // titles of the dialogs asked, in order
-
-    // The save and open dialogs answer with these paths (empty: cancelled).
-    void Answer(const QString &savePath, const QString &openPath)
-    {
-        Form1->SaveDialog1 = [this, savePath](const SaveFileRequest &request) {
-            Dialogs << request.Title + " | " + request.Filter + " | " + request.DefaultSuffix + " | " + request.Folder +
-                           " | " + request.FileName;
-            return savePath;
-        };
-        Form1->OpenDialog1 = [this, openPath](const OpenFileRequest &request) {
-            Dialogs << request.Title + " | " + request.Filter + " | " + request.DefaultSuffix + " | " + request.Folder;
-            return openPath;
-        };
-    }
+    QStringList Dialogs; // the dialogs asked, with their requests, in order
 
     QString FilePath(const QString &name) const { return Files.filePath(name); }
 
@@ -154,9 +104,7 @@ private slots:
         QStringList devices;
         QString port;
         {
-            LinkFixture link;
-            SimulatedController simulated;
-            simulated.Attach(link.Controller);
+            SimulatedLink link;
             QVERIFY(link.ConnectTcp());
             port = QString::number(link.Controller.Port());
             // The workbench's column of COMMUNICATION/INFO as the interface page's handlers fill it.
@@ -169,15 +117,12 @@ private slots:
             Form1->FirmwareCheckDelay = 0;
             Form1->Timer1Timer(); // the connection is shown
             FillCustomer();
-            Answer(path, {});
+            AnswerFileDialogs(Dialogs, path, {});
 
             Form1->Button54Click();
-            QCOMPARE(Shown(), QStringList());
+            QCOMPARE(ShownMessages(), QStringList());
             QCOMPARE(Form1->LoadAllState, 42);
-            for (int second = 0; second < 15 && Dialogs.isEmpty(); ++second) {
-                Form1->Timer1Timer();
-                link.TickUntil([this] { return !Dialogs.isEmpty(); }, 250);
-            }
+            link.SecondsUntil([this] { return !Dialogs.isEmpty(); });
             QCOMPARE(Dialogs.size(), 1);
             QVERIFY(Dialogs[0].startsWith("Enter the file name: | Project-File (*.ormix) | ormix | "));
             QVERIFY2(Dialogs[0].section(" | ", 4).startsWith("Project_C-0004224_"), qPrintable(Dialogs[0]));
@@ -186,7 +131,7 @@ private slots:
             for (const auto &[file, source] : ProjectValues)
                 saved << ShownText(source);
             customer = CustomerState();
-            devices = Rows(Form1->TabItem4->ListBox1);
+            devices = ListRows(Form1->TabItem4->ListBox1);
         }
         QCOMPARE(saved.mid(0, 6), (QStringList{"ETHERNET", "127.0.0.2", port, "TCP", "1000120", "C-0004224"}));
         QCOMPARE(devices.size(), 30);
@@ -204,7 +149,7 @@ private slots:
                                         "[OWD]", "[Kunde]"}));
 
         TestWindows fresh;
-        Answer({}, path);
+        AnswerFileDialogs(Dialogs, {}, path);
         Form1->Button4Click();
         QStringList opened;
         for (const auto &[file, source] : ProjectValues)
@@ -213,11 +158,11 @@ private slots:
         // The ini format keeps no blanks at the end of a value: a row without a name loses its last separator.
         for (QString &row : devices)
             row = row.trimmed();
-        QCOMPARE(Rows(Form1->RESTORE->ListBox6), devices);
+        QCOMPARE(ListRows(Form1->RESTORE->ListBox6), devices);
         QCOMPARE(CustomerState(), customer);
         QCOMPARE(Form1->RESTORE->Text153->text(), QStringLiteral("FILE: Projekt Süd.ormix"));
         QCOMPARE(Form1->CustomerDataLoaded, quint8(0));
-        QCOMPARE(Shown(), QStringList());
+        QCOMPARE(ShownMessages(), QStringList());
     }
 
     // Written fresh: rows, note lines and sections of an older file under that name do not survive.
@@ -237,7 +182,7 @@ private slots:
             new QListWidgetItem(QStringLiteral("_OWD%1  28FF00000000000%1  0  11340  NEW").arg(row),
                                 Form1->TabItem4->ListBox1);
         General()->Memo1->setPlainText("only line");
-        Answer(path, {});
+        AnswerFileDialogs(Dialogs, path, {});
         Form1->SaveProject();
 
         const IniFile ini(path);
@@ -252,7 +197,7 @@ private slots:
     {
         TestWindows windows;
         const QString path = FilePath("missing/folder/p.ormix");
-        Answer(path, {});
+        AnswerFileDialogs(Dialogs, path, {});
         Form1->SaveProject();
         QCOMPARE(Form7->Shown.size(), 1);
         QCOMPARE(Form7->Shown[0].Caption, QStringLiteral("INFORMATION"));
@@ -260,7 +205,7 @@ private slots:
         QVERIFY(!QFile::exists(path));
 
         const QString before = Form1->ProjectDir;
-        Answer({}, {});
+        AnswerFileDialogs(Dialogs, {}, {});
         Form1->SaveProject();
         QCOMPARE(Form1->ProjectDir, before);
         QCOMPARE(Form7->Shown.size(), 1);
@@ -288,9 +233,9 @@ private slots:
         for (int key : keys)
             lines << QStringLiteral("%1=_OWD%1  FFFFFFFFFFFFFFFF  0  0").arg(key);
         WriteBytes(FilePath("devices.ormix"), IniBytes(lines));
-        Answer({}, FilePath("devices.ormix"));
+        AnswerFileDialogs(Dialogs, {}, FilePath("devices.ormix"));
         Form1->Button4Click();
-        const QStringList shown = Rows(Form1->RESTORE->ListBox6);
+        const QStringList shown = ListRows(Form1->RESTORE->ListBox6);
         QCOMPARE(shown.size(), rows);
         for (int row = 0; row < rows; ++row)
             QVERIFY(shown[row].startsWith(QStringLiteral("_OWD%1  ").arg(row + 1)));
@@ -307,7 +252,7 @@ private slots:
         for (int line = 1; line <= 12; ++line)
             lines << QStringLiteral("Note%1=%2").arg(line).arg(line == 2 ? QString() : QString::number(line));
         WriteBytes(FilePath("partial.ormix"), IniBytes(lines));
-        Answer({}, FilePath("partial.ormix"));
+        AnswerFileDialogs(Dialogs, {}, FilePath("partial.ormix"));
         Form1->Button4Click();
 
         QCOMPARE(ShownText("Text229"), QStringLiteral("1234"));
@@ -322,7 +267,7 @@ private slots:
         QCOMPARE(General()->Memo1->toPlainText(), QStringLiteral("1\n\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12"));
 
         WriteBytes(FilePath("number.ormix"), IniBytes({"[ControllerInformation]", "ControllerNo=17"}));
-        Answer({}, FilePath("number.ormix"));
+        AnswerFileDialogs(Dialogs, {}, FilePath("number.ormix"));
         Form1->Button4Click();
         QCOMPARE(ShownText("Text246"), QStringLiteral("17"));
     }
@@ -351,7 +296,7 @@ private slots:
         WriteBytes(FilePath("p.ormix"), IniBytes({"[ControllerInformation]", "SerialNo=1"}));
         Form1->ComboBox2->setCurrentText(view);
         Form1->TabControl3->setCurrentIndex(3);
-        Answer({}, chosen.isEmpty() ? QString() : FilePath(chosen));
+        AnswerFileDialogs(Dialogs, {}, chosen.isEmpty() ? QString() : FilePath(chosen));
         Form1->Button4Click();
         QCOMPARE(Form1->TabControl3->currentIndex(), page);
         QCOMPARE(ShownText("Text229"), QString(chosen == "p.ormix" ? "1" : "---"));
@@ -407,14 +352,14 @@ private slots:
         QFETCH(bool, customerFileAsked);
         TestWindows windows;
         Form7->ScriptAnswers({answer});
-        Answer({}, {});
+        AnswerFileDialogs(Dialogs, {}, {});
         Form1->ConnectionShown = connectionShown;
         Form1->InfoLoaded = Form1->SettingsLoaded = Form1->OwdListLoaded = allLoaded;
         General()->Edit10->setText(customerName);
 
         QPushButton *pressed = General()->findChild<QPushButton *>(button);
         QTest::mouseClick(pressed, Qt::LeftButton);
-        QCOMPARE(Shown(), shown);
+        QCOMPARE(ShownMessages(), shown);
         QCOMPARE(Form1->LoadAllState, started ? 42 : 0);
         for (QPushButton *marker : {General()->Button52, General()->Button54})
             QCOMPARE(Tag(marker), started && marker == pressed ? 1 : 0);
@@ -463,7 +408,7 @@ private slots:
             TestWindows windows;
             FillCustomer();
             General()->Memo1->setPlainText(QStringLiteral("Grüße\nZeile 2"));
-            Answer(path, {});
+            AnswerFileDialogs(Dialogs, path, {});
             Form1->Button48Click();
             QCOMPARE(Dialogs.last(),
                      "Dateiname eingeben: | CUS-Datei (*.cus) | cus | " + Form1->InternDir + " | Customer_");
@@ -477,7 +422,7 @@ private slots:
                                "e<br>Zeile 2\r\n"));
 
         TestWindows fresh;
-        Answer({}, path);
+        AnswerFileDialogs(Dialogs, {}, path);
         Form1->Button47Click();
         QCOMPARE(CustomerState(), filled);
         QCOMPARE(Form1->CustomerDataLoaded, quint8(1));
@@ -486,12 +431,12 @@ private slots:
 
         WriteBytes(FilePath("only.cus"), IniBytes({"[CUSTOMER]", "NAME=", "CITY=Bern"}));
         Form1->CustomerDataLoaded = 0;
-        Answer({}, FilePath("only.cus"));
+        AnswerFileDialogs(Dialogs, {}, FilePath("only.cus"));
         Form1->Button47Click();
         QCOMPARE(Dialogs.last(), "Customer auswählen: | Customer data (*.cus) | cus | " + Files.path() + "/");
         QCOMPARE(CustomerState(), (QStringList{"", "", "", "Bern", "", "", "unticked", "unticked", "unticked", ""}));
         QCOMPARE(Form1->CustomerDataLoaded, quint8(1));
-        QCOMPARE(Shown(), QStringList());
+        QCOMPARE(ShownMessages(), QStringList());
     }
 
     // Saved twice: one section with the newest values, other sections kept; a failed write is told.
@@ -507,7 +452,7 @@ private slots:
         Form1->Button50Click();
         QCOMPARE(FileBytes(path), IniBytes({"[OTHER]", "A=1", "", "[INSTALLATEUR]", "COMPANY=Zweite AG",
                                             "NAME=", "STREET=", "CITY=", "COUNTRY=", "EMAIL=info@example.org"}));
-        QCOMPARE(Shown(), QStringList());
+        QCOMPARE(ShownMessages(), QStringList());
 
         Form1->InternDir = FilePath("missing/");
         Form1->Button50Click();

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "control_text.h"
 #include "link/colours.h"
 #include "link/control_state.h"
 #include "link/ini_file.h"
@@ -20,12 +21,11 @@
 #include "link/message_dialog.h"
 #include "link/shapes.h"
 #include "link/text_styling.h"
-#include "link_fixture.h"
 #include "projects/project_compare.h"
 #include "projects/project_expert_restore_page.h"
 #include "projects/project_information_page.h"
 #include "projects/project_restore_page.h"
-#include "simulated_controller.h"
+#include "simulated_link.h"
 #include "workbench/editor_state.h"
 #include "workbench/main_window.h"
 #include "workbench/open_file_dialog.h"
@@ -75,22 +75,6 @@ void SetRows(QListWidget *list, const QStringList &rows)
 {
     list->clear();
     list->addItems(rows);
-}
-
-QStringList Rows(const QListWidget *list)
-{
-    QStringList rows;
-    for (int row = 0; row < list->count(); ++row)
-        rows << list->item(row)->text();
-    return rows;
-}
-
-QStringList Shown()
-{
-    QStringList shown;
-    for (const TForm7::ShownMessage &message : std::as_const(Form7->Shown))
-        shown << message.Caption + ": " + message.Text;
-    return shown;
 }
 
 QStringList WithoutTicks(const QStringList &sent)
@@ -283,8 +267,9 @@ private slots:
         Form7->ScriptAnswers({TForm7::AnswerYes});
         Form1->Button63Click();
         QCOMPARE(Form1->OwdRestoreState, 200);
-        QCOMPARE(Shown(), QStringList{"QUESTION: ARE YOU SURE PLEASE CLICK \"YES\" FOR RESTORE OWD-LIST TO CONTROLLER"
-                                      "\n\r(THE EXISTING OWD-LIST IS OVERWRITTEN)"});
+        QCOMPARE(ShownMessages(),
+                 QStringList{"QUESTION: ARE YOU SURE PLEASE CLICK \"YES\" FOR RESTORE OWD-LIST TO CONTROLLER"
+                             "\n\r(THE EXISTING OWD-LIST IS OVERWRITTEN)"});
         Form7->Shown.clear();
 
         QVERIFY(RunDirect());
@@ -295,14 +280,15 @@ private slots:
                                     "66: set,owd,id,3,3A00000000000003", "73: set,owd,name,3,dimmer",
                                     "75: set,owd,art,3,11410", "86: set,owb,save", "88: set,sys,run,1",
                                     "99: get,sys,data", "99: get,owb,listall1"}));
-        QCOMPARE(Shown(), (QStringList{"INFO: STOP RUNNING OWB...", "INFO: DELETE ALL OWD IN CONTROLLER...",
-                                       "INFO: RESTORE OWD1 DATA ...", "INFO: RESTORE OWD2 DATA ...",
-                                       "INFO: RESTORE OWD3 DATA ...", "INFO: SAVE ALL OWD TO CONTROLLER PERMANENT...",
-                                       "INFO: START RUNNING OWB..."}));
+        QCOMPARE(
+            ShownMessages(),
+            (QStringList{"INFO: STOP RUNNING OWB...", "INFO: DELETE ALL OWD IN CONTROLLER...",
+                         "INFO: RESTORE OWD1 DATA ...", "INFO: RESTORE OWD2 DATA ...", "INFO: RESTORE OWD3 DATA ...",
+                         "INFO: SAVE ALL OWD TO CONTROLLER PERMANENT...", "INFO: START RUNNING OWB..."}));
         QVERIFY(!Form7->isVisible());
         // The controller's list, read back, is the project's.
-        QCOMPARE(Rows(Form1->RESTORE->ListBox5).mid(0, 3), ThreeDevices);
-        QCOMPARE(Rows(Form1->RESTORE->ListBox5)[3].trimmed(), DeviceRow(4, "FFFFFFFFFFFFFFFF", "0", ""));
+        QCOMPARE(ListRows(Form1->RESTORE->ListBox5).mid(0, 3), ThreeDevices);
+        QCOMPARE(ListRows(Form1->RESTORE->ListBox5)[3].trimmed(), DeviceRow(4, "FFFFFFFFFFFFFFFF", "0", ""));
         QVERIFY(Simulated->Devices.Saved);
     }
 
@@ -328,7 +314,7 @@ private slots:
                  (QStringList{"set,owd,id,1,28FF000000000001", "set,owd,name,1,hall", "set,owd,art,1,11340",
                               "set,owd,id,2,3A00000000000002", "set,owd,name,2,shutters south", "set,owd,art,2,11361",
                               "set,owd,id,3,3A00000000000003", "set,owd,name,3,dimmer", "set,owd,art,3,11410"}));
-        QCOMPARE(Rows(Form1->RESTORE->ListBox5).mid(0, 3), ThreeDevices);
+        QCOMPARE(ListRows(Form1->RESTORE->ListBox5).mid(0, 3), ThreeDevices);
     }
 
     // Rows without a device are passed over, rows the id command cannot take are named at the end; an
@@ -407,10 +393,10 @@ private slots:
         QCOMPARE(end.mid(end.size() - 2), (QStringList{"set,sys,run,1", "get,owb,listall1"}));
         QCOMPARE(Simulated->System.Running, 1);
         QCOMPARE(Simulated->Registration.Saves, commands.contains("set,owb,save") ? 1 : 0);
-        const QStringList warnings = Shown().filter(QRegularExpression("^WARNING: "));
+        const QStringList warnings = ShownMessages().filter(QRegularExpression("^WARNING: "));
         QCOMPARE(warnings, warning.isEmpty() ? QStringList() : QStringList{"WARNING: " + warning});
         // Only the notes were shown without waiting: a missing id never brings a message inside the tick.
-        QCOMPARE(Shown().filter(QRegularExpression("^(INFORMATION|QUESTION)")), QStringList());
+        QCOMPARE(ShownMessages().filter(QRegularExpression("^(INFORMATION|QUESTION)")), QStringList());
     }
 
     // RESTORE ALL: the device list, two seconds after its reload the settings through the write sequence's restore
@@ -502,7 +488,7 @@ private slots:
         else
             Form1->Button87Click();
 
-        QStringList shown = Shown();
+        QStringList shown = ShownMessages();
         for (QString &message : shown)
             message = message.startsWith("QUESTION") ? "QUESTION" : message;
         QCOMPARE(shown, messages);
@@ -540,7 +526,7 @@ private slots:
         QCOMPARE(Tag(RestoreAll()), 1);
         QCOMPARE(Form1->OwdRestoreState, 190);
         QCOMPARE(Form1->SettingsWriteState, 0);
-        QCOMPARE(Shown(), QStringList());
+        QCOMPARE(ShownMessages(), QStringList());
         QCOMPARE(TextColor(Form1->TabItem13->ComboEdit7), Colours::Black);
     }
 
@@ -566,7 +552,7 @@ private slots:
     {
         Form1->InfoLoaded = Form1->SettingsLoaded = Form1->OwdListLoaded = 1;
         Form1->Button64Click();
-        QCOMPARE(Shown(), QStringList{"INFO: PLEASE CONNECT TO CONTROLLER FIRST."});
+        QCOMPARE(ShownMessages(), QStringList{"INFO: PLEASE CONNECT TO CONTROLLER FIRST."});
         QCOMPARE(Form1->LoadAllState, 0);
         QCOMPARE(Form1->InfoLoaded, quint8(1));
 
@@ -626,21 +612,21 @@ private slots:
 
         Form1->NetConnected = 1;
         Form1->RESTOREINFORMATION->Button85->click();
-        QCOMPARE(Shown(), QStringList{"INFORMATION: PLEASE DISCONNECT TO CONTROLLER."});
+        QCOMPARE(ShownMessages(), QStringList{"INFORMATION: PLEASE DISCONNECT TO CONTROLLER."});
         QCOMPARE(interface->Edit1->text(), oldAddress);
         Form7->Shown.clear();
 
         Form1->NetConnected = 0;
         Form1->Button85Click();
         if (!refusal.isEmpty()) {
-            QCOMPARE(Shown(), QStringList{"INFORMATION: " + refusal});
+            QCOMPARE(ShownMessages(), QStringList{"INFORMATION: " + refusal});
             QCOMPARE(interface->Edit1->text(), oldAddress);
             QCOMPARE(interface->NumberBox1->value(), 502);
             QVERIFY(interface->RadioButton1->isChecked());
             QCOMPARE(interface->ComboBox1->currentIndex(), -1);
             return;
         }
-        QCOMPARE(Shown(), QStringList());
+        QCOMPARE(ShownMessages(), QStringList());
         QCOMPARE(interface->ComboBox1->currentText(), QStringLiteral("ETHERNET"));
         if (address == "---") {
             QCOMPARE(interface->Edit1->text(), oldAddress);
@@ -662,9 +648,7 @@ private slots:
     {
         delete Windows;
         Windows = nullptr;
-        LinkFixture link;
-        SimulatedController simulated;
-        simulated.Attach(link.Controller);
+        SimulatedLink link;
         QVERIFY(link.ConnectTcp());
         Form1->NetConnected = 1; // as the connect button leaves it
         Form1->Button20Click();
@@ -678,13 +662,13 @@ private slots:
         }
         QCOMPARE(Form1->OwdRestoreState, 0);
         QVERIFY(link.TickUntil([] { return Form1->RESTORE->ListBox5->count() == 30; }));
-        QCOMPARE(Rows(Form1->RESTORE->ListBox5).mid(0, 3), ThreeDevices);
+        QCOMPARE(ListRows(Form1->RESTORE->ListBox5).mid(0, 3), ThreeDevices);
         // The question, and no warning.
         QCOMPARE(std::count_if(Form7->Shown.begin(), Form7->Shown.end(),
                                [](const TForm7::ShownMessage &message) { return message.Buttons != 0; }),
                  1);
-        QCOMPARE(simulated.Registration.Saves, 1);
-        QVERIFY(simulated.Devices.Saved);
+        QCOMPARE(link.Simulated.Registration.Saves, 1);
+        QVERIFY(link.Simulated.Devices.Saved);
     }
 };
 

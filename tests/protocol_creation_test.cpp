@@ -20,20 +20,20 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "control_text.h"
+#include "file_dialog_answers.h"
 #include "link/control_state.h"
 #include "link/desktop_open.h"
 #include "link/interface_page.h"
 #include "link/message_dialog.h"
 #include "link/regional.h"
-#include "link_fixture.h"
 #include "projects/html_to_pdf_window.h"
 #include "projects/project_general_page.h"
 #include "projects/protocol_placeholders.h"
-#include "simulated_controller.h"
+#include "simulated_link.h"
+#include "test_files.h"
 #include "workbench/main_window.h"
-#include "workbench/open_file_dialog.h"
 #include "workbench/owd_devices_page.h"
-#include "workbench/save_file_dialog.h"
 #include "workbench/settings_main_page.h"
 #include "workbench/windows.h"
 
@@ -42,14 +42,6 @@ namespace {
 ProjectGeneralPage *General()
 {
     return Form1->GENERAL;
-}
-
-QStringList Shown()
-{
-    QStringList shown;
-    for (const TForm7::ShownMessage &message : std::as_const(Form7->Shown))
-        shown << message.Caption + ": " + message.Text;
-    return shown;
 }
 
 // Every other letter of the token in lower case: the letter case of a token must not matter.
@@ -73,14 +65,6 @@ QByteArray Run(const QString &program, const QStringList &arguments)
 QString PdfText(const QString &pdf)
 {
     return QString::fromUtf8(Run("pdftotext", {"-layout", pdf, "-"}));
-}
-
-void WriteText(const QString &path, const QString &text)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(text.toUtf8());
 }
 
 void AddDevices(const QStringList &rows)
@@ -128,26 +112,13 @@ class ProtocolCreationTest : public QObject
     QTemporaryDir Files;
     QStringList Dialogs; // the dialogs asked, with their requests
 
-    void Answer(const QString &savePath, const QString &openPath)
-    {
-        Form1->SaveDialog1 = [this, savePath](const SaveFileRequest &request) {
-            Dialogs << request.Title + " | " + request.Filter + " | " + request.DefaultSuffix + " | " + request.Folder +
-                           " | " + request.FileName;
-            return savePath;
-        };
-        Form1->OpenDialog1 = [this, openPath](const OpenFileRequest &request) {
-            Dialogs << request.Title + " | " + request.Filter + " | " + request.DefaultSuffix + " | " + request.Folder;
-            return openPath;
-        };
-    }
-
     // A program folder with a product catalogue of its own; the template and logo stay the delivered ones.
     QString ProductFixture()
     {
         const QString folder = Files.filePath("program/");
-        WriteText(folder + "Dateien/products.csv", "1820;Temperatursensor DS1820;0;0\r\n"
-                                                   "111340;Same digits at the end;0;0\r\n"
-                                                   "11340;Schaltaktor 8-fach 16 A;28011;0\r\n");
+        WriteBytes(folder + "Dateien/products.csv", "1820;Temperatursensor DS1820;0;0\r\n"
+                                                    "111340;Same digits at the end;0;0\r\n"
+                                                    "11340;Schaltaktor 8-fach 16 A;28011;0\r\n");
         return folder;
     }
 
@@ -238,7 +209,7 @@ private slots:
         lines << "<p>" + unknown + "</p>";
         values << "<p>" + unknown + "</p>";
         QCOMPARE(Form6->InsertMarken(lines.join(' ')).split(" <p>"), values.join(' ').split(" <p>"));
-        QCOMPARE(Shown(), QStringList());
+        QCOMPARE(ShownMessages(), QStringList());
     }
 
     void noteLines_data()
@@ -292,7 +263,7 @@ private slots:
             expected << (n <= filled.size() ? filled[n - 1] : "||||");
         }
         QCOMPARE(Form6->InsertMarken(lines.join('\n')).split('\n'), expected);
-        QCOMPARE(Shown(), QStringList());
+        QCOMPARE(ShownMessages(), QStringList());
     }
 
     // Without a catalogue the types stay empty, and its absence is told once for the whole protocol.
@@ -320,7 +291,7 @@ private slots:
                     "_OWD2  3A00000012345601  0  11340  Living <room> lights"});
         const QString pdf = Files.filePath("protocols/p1.pdf");
         QVERIFY(QDir().mkpath(Files.filePath("protocols")));
-        Answer(pdf, {});
+        AnswerFileDialogs(Dialogs, pdf, {});
         ProjectGeneralPage *page = General();
         QSet<QString> during; // the buttons' state whenever the progress bar moves
         connect(page->ProgressBar3, &QProgressBar::valueChanged, this, [&during, page](int value) {
@@ -345,7 +316,7 @@ private slots:
         QVERIFY(page->Button51->isEnabled());
         QCOMPARE(page->ProgressBar3->value(), 0);
         QCOMPARE(windows.Opened, QList<QUrl>{QUrl::fromLocalFile(pdf)});
-        QCOMPARE(Shown(), QStringList());
+        QCOMPARE(ShownMessages(), QStringList());
 
         const QString text = PdfText(pdf);
         for (const QString &shown : {"Elektro <Muster> & Co", "Erika {DATE}", "Jürgen <b>Weiß</b>", "C/42", "s13",
@@ -370,11 +341,11 @@ private slots:
     {
         TestWindows windows;
         const QString pdf = Files.filePath("older.pdf");
-        WriteText(pdf, "older protocol");
+        WriteBytes(pdf, "older protocol");
         Form1->ProgramDir = Files.filePath("no template/");
-        Answer(pdf, {});
+        AnswerFileDialogs(Dialogs, pdf, {});
         Form1->CreatePDF();
-        QCOMPARE(Shown(), QStringList{"INFORMATION: Es ist ein Fehler beim Convertieren aufgetreten"});
+        QCOMPARE(ShownMessages(), QStringList{"INFORMATION: Es ist ein Fehler beim Convertieren aufgetreten"});
         QCOMPARE(windows.Opened, QList<QUrl>());
         QCOMPARE(General()->ProgressBar3->value(), 0);
         QCOMPARE(Opacity(General()->Button51), 1.0);
@@ -383,17 +354,17 @@ private slots:
         Form1->ProgramDir = QString::fromUtf8(qgetenv("WORKBENCH_SOURCE_DIR")) + '/';
         DesktopOpen::Install([](const QUrl &) { return false; });
         Form1->CreatePDF();
-        QCOMPARE(Shown(), QStringList{"INFORMATION: Es ist ein Fehler beim Öffnen aufgetreten"});
+        QCOMPARE(ShownMessages(), QStringList{"INFORMATION: Es ist ein Fehler beim Öffnen aufgetreten"});
         QVERIFY(Run("pdfinfo", {pdf}).contains("Pages:"));
 
         Form7->Shown.clear();
         Dialogs.clear();
         const QString pdfDir = Form1->PdfDir;
-        Answer({}, {});
+        AnswerFileDialogs(Dialogs, {}, {});
         Form1->CreatePDF();
         QCOMPARE(Dialogs.size(), 1);
         QCOMPARE(Form1->PdfDir, pdfDir);
-        QCOMPARE(Shown(), QStringList());
+        QCOMPARE(ShownMessages(), QStringList());
     }
 
     // The open dialog starts in the last protocol folder while it exists; PdfDir stays as it is.
@@ -401,46 +372,41 @@ private slots:
     {
         TestWindows windows;
         const QString pdf = Files.filePath("open/p.pdf");
-        WriteText(pdf, "%PDF");
+        WriteBytes(pdf, "%PDF");
         Form1->PdfDir = Files.filePath("open/");
-        Answer({}, pdf);
+        AnswerFileDialogs(Dialogs, {}, pdf);
         QTest::mouseClick(General()->Button51, Qt::LeftButton);
         QCOMPARE(Dialogs, QStringList{"Protocol auswählen: | Protocol (*.pdf) | pdf | " + Files.filePath("open/")});
         QCOMPARE(windows.Opened, QList<QUrl>{QUrl::fromLocalFile(pdf)});
         QCOMPARE(Form1->PdfDir, Files.filePath("open/"));
 
         Form1->PdfDir = Files.filePath("gone/");
-        Answer({}, {});
+        AnswerFileDialogs(Dialogs, {}, {});
         Form1->Button51Click();
         QCOMPARE(Dialogs.last(), "Protocol auswählen: | Protocol (*.pdf) | pdf | " + Form1->DataDir);
         QCOMPARE(windows.Opened.size(), 1);
 
         DesktopOpen::Install([](const QUrl &) { return false; });
-        Answer({}, pdf);
+        AnswerFileDialogs(Dialogs, {}, pdf);
         Form1->Button51Click();
-        QCOMPARE(Shown(), QStringList{"INFORMATION: Es ist ein Fehler beim Öffnen aufgetreten"});
+        QCOMPARE(ShownMessages(), QStringList{"INFORMATION: Es ist ein Fehler beim Öffnen aufgetreten"});
     }
 
     // CREATE PDF PROTOCOL against the simulated controller: the load-all runs, the protocol is written at its end
     // and shows the controller's serial number and its devices.
     void endToEnd()
     {
-        LinkFixture link;
-        SimulatedController simulated;
-        simulated.Attach(link.Controller);
+        SimulatedLink link;
         QVERIFY(link.ConnectTcp());
         Form1->FirmwareCheckDelay = 0;
         Form1->Timer1Timer(); // the connection is shown
         General()->Edit10->setText("Kundin Beispiel");
         const QString pdf = Files.filePath("end to end.pdf");
-        Answer(pdf, {});
+        AnswerFileDialogs(Dialogs, pdf, {});
 
         QTest::mouseClick(General()->Button52, Qt::LeftButton);
         QCOMPARE(Form1->LoadAllState, 42);
-        for (int second = 0; second < 15 && Dialogs.isEmpty(); ++second) {
-            Form1->Timer1Timer();
-            link.TickUntil([this] { return !Dialogs.isEmpty(); }, 250);
-        }
+        link.SecondsUntil([this] { return !Dialogs.isEmpty(); });
         QCOMPARE(Dialogs.size(), 1);
         QCOMPARE(link.Windows.Opened, QList<QUrl>{QUrl::fromLocalFile(pdf)});
         QCOMPARE(Tag(General()->Button52), 0);

@@ -29,14 +29,6 @@ void Parse(const QStringList &lines)
         Form1->BefehlAuswerten(line);
 }
 
-QStringList Rows(const QListWidget *list)
-{
-    QStringList rows;
-    for (int i = 0; i < list->count(); ++i)
-        rows << list->item(i)->text();
-    return rows;
-}
-
 QListWidget *DeviceList()
 {
     return Form1->TabItem4->ListBox1;
@@ -111,8 +103,8 @@ void ReplyParserDevicesTest::deviceListRows()
     Parse({FirstDevice, "LST|_OWD2|FFFFFFFFFFFFFFFF|0|0|", "LST|_OWD3|28FF000000000003||11340|x"});
 
     const QStringList expected{FirstRow, "_OWD2  FFFFFFFFFFFFFFFF  0  0  ", "_OWD3  28FF000000000003    11340  x"};
-    QCOMPARE(Rows(DeviceList()), expected);
-    QCOMPARE(Rows(DeviceListMirror()), expected);
+    QCOMPARE(ListRows(DeviceList()), expected);
+    QCOMPARE(ListRows(DeviceListMirror()), expected);
     QCOMPARE(Form1->OwdListLoaded, quint8(1));
     QCOMPARE(ShownText("Text65"), QString("---"));
     QCOMPARE(ShownText("ComboEdit14"), QString());
@@ -176,8 +168,8 @@ void ReplyParserDevicesTest::errorList()
     Parse({"LSTE1|_OWD1|28FF000000000001|_OWD_E_SUM|00012|_OWD_E_DAY|00003",
            "LSTE1|_OWD2|28FF000000000002|_OWD_E_SUM|00020|x"});
 
-    QCOMPARE(Rows(statistic->ListBox9), QStringList({"_OWD1  28FF000000000001  _OWD_E_SUM  00012  _OWD_E_DAY  0000",
-                                                     "_OWD2  28FF000000000002  _OWD_E_SUM  00020  x"}));
+    QCOMPARE(ListRows(statistic->ListBox9), QStringList({"_OWD1  28FF000000000001  _OWD_E_SUM  00012  _OWD_E_DAY  0000",
+                                                         "_OWD2  28FF000000000002  _OWD_E_SUM  00020  x"}));
     QCOMPARE(statistic->Text333->text(), QString("00020"));
     QCOMPARE(statistic->Text335->text(), QString("00003"));
     QVERIFY(QRegularExpression("^\\d\\d\\.\\d\\d\\.\\d{4} - \\d\\d:\\d\\d:\\d\\d$")
@@ -338,7 +330,7 @@ void ReplyParserDevicesTest::acknowledgementsDuringRestore()
     Form1->BefehlAuswerten(line);
     QCOMPARE(Form1->OwdRestoreAck, quint8(acknowledgement));
     QCOMPARE(Form1->LastSentCommand, QString());
-    QCOMPARE(Rows(DeviceList()), QStringList{FirstRow});
+    QCOMPARE(ListRows(DeviceList()), QStringList{FirstRow});
     QCOMPARE(Opacity(ListChangedMarker()), marked ? 1.0 : 0.0);
 }
 
@@ -347,7 +339,7 @@ void ReplyParserDevicesTest::nameSetByHandRenamesTheNamedDevice()
     Parse({FirstDevice, "LST|_OWD4|28FF000000000004|0|DS1820|old name", "LST|_OWD2|28FF000000000002|0|0|"});
     DeviceList()->setCurrentRow(2);
     Form1->BefehlAuswerten("_NAME|OWD_4|Kitchen");
-    QCOMPARE(Rows(DeviceList()),
+    QCOMPARE(ListRows(DeviceList()),
              QStringList({FirstRow, "_OWD4  28FF000000000004  0  DS1820  Kitchen", "_OWD2  28FF000000000002  0  0  "}));
     QCOMPARE(Opacity(ListChangedMarker()), 1.0);
 

@@ -9,10 +9,9 @@
 #include "link/message_dialog.h"
 #include "link/shapes.h"
 #include "link/text_styling.h"
-#include "link_fixture.h"
 #include "projects/project_expert_restore_page.h"
 #include "projects/project_restore_page.h"
-#include "simulated_controller.h"
+#include "simulated_link.h"
 #include "workbench/general_reset_page.h"
 #include "workbench/main_window.h"
 #include "workbench/sensor_finder_settings_page.h"
@@ -75,14 +74,6 @@ QStringList WithoutTicks(const QStringList &sent)
     return commands;
 }
 
-QStringList ShownNotes()
-{
-    QStringList notes;
-    for (const TForm7::ShownMessage &message : Form7->Shown)
-        notes.append(message.Caption + ": " + message.Text);
-    return notes;
-}
-
 const QStringList AllEdited = {"ComboEdit1=ON", "ComboEdit2=60",  "ComboEdit3=OFF", "ComboEdit4=240",
                                "ComboEdit5=ON", "ComboEdit6=0",   "ComboEdit7=120", "ComboEdit8=2",
                                "ComboEdit9=30", "ComboEdit10=1",  "ComboEdit11=ON", "ComboEdit12=OFF",
@@ -96,8 +87,7 @@ class SettingsWriteTest : public QObject
 {
     Q_OBJECT
 
-    LinkFixture *Link = nullptr;
-    SimulatedController *Simulated = nullptr;
+    SimulatedLink *Link = nullptr;
 
     void Connect()
     {
@@ -117,17 +107,8 @@ class SettingsWriteTest : public QObject
     }
 
 private slots:
-    void init()
-    {
-        Link = new LinkFixture;
-        Simulated = new SimulatedController;
-        Simulated->Attach(Link->Controller);
-    }
-    void cleanup()
-    {
-        delete Link;
-        delete Simulated;
-    }
+    void init() { Link = new SimulatedLink; }
+    void cleanup() { delete Link; }
 
     void onlyThePollTimeAtItsTicks()
     {
@@ -149,7 +130,7 @@ private slots:
         QCOMPARE(Opacity(page->ProgressBar1), 0.0);
         QCOMPARE(Opacity(page->Rectangle40), 1.0);
         // An ordinary run shows no notes and saves nothing.
-        QCOMPARE(ShownNotes(), QStringList());
+        QCOMPARE(ShownMessages(), QStringList());
     }
 
     void transmitPreparesThePage()
@@ -231,8 +212,8 @@ private slots:
         const QStringList sent = RunWrite();
         QCOMPARE(sent, QStringList({"1:set,sys,run,0", "9:set,owb,polltime,120", "22:get,sys,setting",
                                     "24:set,sys,save", "28:set,sys,run,1"}));
-        QCOMPARE(ShownNotes(), QStringList({"INFO: STOP RUNNING OWB...", "INFO: WRITE SETTINGS...",
-                                            "INFO: LOAD AND SAVE SETTINGS...", "INFO: START RUNNING OWB..."}));
+        QCOMPARE(ShownMessages(), QStringList({"INFO: STOP RUNNING OWB...", "INFO: WRITE SETTINGS...",
+                                               "INFO: LOAD AND SAVE SETTINGS...", "INFO: START RUNNING OWB..."}));
         for (const TForm7::ShownMessage &note : Form7->Shown)
             QCOMPARE(note.Buttons, quint8(0));
         QVERIFY(!Form7->isVisible());
@@ -241,7 +222,7 @@ private slots:
 
         // The reload emptied the editors; the controller's answer fills them with what was written.
         QVERIFY(Link->TickUntil([] { return ShownText("ComboEdit7") == u"120"; }));
-        QCOMPARE(Simulated->Settings.Saves, 1);
+        QCOMPARE(Link->Simulated.Settings.Saves, 1);
         QCOMPARE(TextColor(Control("ComboEdit7")), Black);
     }
 
@@ -275,7 +256,7 @@ private slots:
         int ran = 0;
         QCOMPARE(RunWrite(&ran), sent);
         QCOMPARE(ran, ticks);
-        QCOMPARE(ShownNotes(), QStringList{"INFO: WRITE SETTINGS..."});
+        QCOMPARE(ShownMessages(), QStringList{"INFO: WRITE SETTINGS..."});
         QVERIFY(!Form7->isVisible());
         QVERIFY(!page->Button102->isHidden());
         QCOMPARE(Opacity(page->ProgressBar5), 0.0);
@@ -312,7 +293,7 @@ private slots:
         Form1->Button103Click();
         QCOMPARE(Form1->SettingsWriteState, 9);
         QVERIFY(!Form1->TabItem19->Button102->isHidden());
-        QCOMPARE(ShownNotes(), QStringList());
+        QCOMPARE(ShownMessages(), QStringList());
     }
 
     void transmitNeedsALink_data()
@@ -341,7 +322,7 @@ private slots:
         QCOMPARE(Form1->SettingsWriteState, state == 0 ? 0 : 100);
         const QStringList refused{"INFORMATION: PLEASE CONNECT TO CONTROLLER.",
                                   "INFORMATION: PLEASE CONNECT TO CONTROLLER."};
-        QCOMPARE(ShownNotes(), state == 0 ? refused : QStringList());
+        QCOMPARE(ShownMessages(), state == 0 ? refused : QStringList());
         QCOMPARE(Form1->TabItem13->Button17->isHidden(), state != 0);
     }
 
@@ -372,8 +353,8 @@ private slots:
         Edit("ComboEdit20", "150");
         Form1->Button103Click();
         RunWrite();
-        QTRY_COMPARE(Simulated->Settings.Value("POLLTIME"), QString("120"));
-        QTRY_COMPARE(Simulated->Settings.FinderSetting(2), QString("150"));
+        QTRY_COMPARE(Link->Simulated.Settings.Value("POLLTIME"), QString("120"));
+        QTRY_COMPARE(Link->Simulated.Settings.FinderSetting(2), QString("150"));
 
         QTest::mouseClick(Form1->TabItem13->Button17, Qt::LeftButton);
         QTest::mouseClick(Form1->TabItem19->Button102, Qt::LeftButton);

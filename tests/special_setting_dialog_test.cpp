@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "control_text.h"
 #include "link/colours.h"
 #include "link/message_dialog.h"
 #include "link/text_styling.h"
-#include "link_fixture.h"
-#include "simulated_controller.h"
+#include "simulated_link.h"
 #include "workbench/key_settings_frame.h"
 #include "workbench/main_window.h"
 #include "workbench/settings_key_page.h"
@@ -36,14 +36,6 @@ QStringList Items(const QComboBox *combo)
 QStringList Entry()
 {
     return {Form9->ComboEdit1->currentText(), Form9->ComboEdit2->currentText(), Form9->ComboEdit3->currentText()};
-}
-
-QStringList Shown()
-{
-    QStringList shown;
-    for (const TForm7::ShownMessage &message : std::as_const(Form7->Shown))
-        shown << message.Caption + ": " + message.Text;
-    return shown;
 }
 
 const QStringList DeviceOutputs = {"0", "1", "2", "3", "4", "5", "6", "7"};
@@ -131,7 +123,7 @@ private slots:
         Form9->ComboEdit3->setEditText(entry[2]);
         Form9->Button17->click();
 
-        QCOMPARE(Shown(), refusal.isEmpty() ? QStringList() : QStringList{"INFORMATION: " + refusal});
+        QCOMPARE(ShownMessages(), refusal.isEmpty() ? QStringList() : QStringList{"INFORMATION: " + refusal});
         QCOMPARE(Form9->isVisible(), !refusal.isEmpty());
         QCOMPARE(KalAlarm()->text(), written.isEmpty() ? field : written);
         QCOMPARE(TextColor(KalAlarm()), written.isEmpty() ? Colours::Black : Colours::Red);
@@ -204,9 +196,7 @@ private slots:
     {
         delete Windows;
         Windows = nullptr;
-        LinkFixture link;
-        SimulatedController simulated;
-        simulated.Attach(link.Controller);
+        SimulatedLink link;
         QVERIFY(link.ConnectTcp());
         Form1->NetConnected = 1;
         Open("0,2,1");
@@ -216,7 +206,7 @@ private slots:
         Form1->TabItem13->Button18->click();
         for (int tick = 0; tick < 60 && Form1->SettingsWriteState != 0; ++tick)
             Form1->SettingsWriteStep();
-        QVERIFY(QTest::qWaitFor([&] { return simulated.Settings.Value("KALALARM") == u"7|2|1"; }));
+        QVERIFY(QTest::qWaitFor([&] { return link.Simulated.Settings.Value("KALALARM") == u"7|2|1"; }));
         QCOMPARE(TextColor(KalAlarm()), Colours::Black);
     }
 };

@@ -17,16 +17,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "control_text.h"
 #include "link/control_state.h"
 #include "link/interface_page.h"
 #include "link/message_dialog.h"
-#include "link_fixture.h"
 #include "projects/project_general_page.h"
 #include "services/help_support_page.h"
 #include "services/service_accounts.h"
 #include "services/smtp_client.h"
 #include "services/support_mail_window.h"
-#include "simulated_controller.h"
+#include "simulated_link.h"
 #include "smtp_test_server.h"
 #include "test_certificate.h"
 #include "workbench/main_window.h"
@@ -63,14 +63,6 @@ void WriteAccount(const Account &account)
                    .toUtf8());
 }
 
-QStringList Shown()
-{
-    QStringList shown;
-    for (const TForm7::ShownMessage &message : std::as_const(Form7->Shown))
-        shown << message.Caption + ": " + message.Text;
-    return shown;
-}
-
 // Sends the mail the windows hold now and waits for its result.
 QStringList SendAndWait()
 {
@@ -81,7 +73,7 @@ QStringList SendAndWait()
         return {QStringLiteral("<shown inside the call>")};
     if (!QTest::qWaitFor([] { return !Form7->Shown.isEmpty(); }, 10000))
         return {QStringLiteral("<no result>")};
-    return Shown();
+    return ShownMessages();
 }
 
 // The windows as after a load-all: installer, message, information, communication, settings.
@@ -197,7 +189,7 @@ private slots:
 
         Form7->ScriptAnswers({answer});
         Form8->Button45->click();
-        QCOMPARE(Shown(), shown);
+        QCOMPARE(ShownMessages(), shown);
         QCOMPARE(Tag(Form1->TabItem10->Button45), requested ? 1 : 0);
         QCOMPARE(Form1->LoadAllState, requested ? 42 : 0);
         QCOMPARE(Form8->isVisible(), !requested);
@@ -313,9 +305,7 @@ private slots:
     // the mail at the server; the window keeps running meanwhile, and the message stays in the form.
     void requestThroughLoadAll()
     {
-        LinkFixture link;
-        SimulatedController simulated;
-        simulated.Attach(link.Controller);
+        SimulatedLink link;
         QVERIFY(link.ConnectTcp());
         Form1->FirmwareCheckDelay = 0;
         Form1->Timer1Timer();
@@ -328,12 +318,9 @@ private slots:
         QVERIFY(!Form8->isVisible());
 
         const qsizetype before = Server->Mails().size();
-        for (int second = 0; second < 15 && Form1->LoadAllState > 0; ++second) {
-            Form1->Timer1Timer();
-            link.TickUntil([] { return false; }, 150);
-        }
+        link.SecondsUntil([] { return Form1->LoadAllState <= 0; });
         QCOMPARE(Form1->LoadAllState, 0);
-        QVERIFY(QTest::qWaitFor([] { return Shown().contains(Sent); }, 10000));
+        QVERIFY(QTest::qWaitFor([] { return ShownMessages().contains(Sent); }, 10000));
         QCOMPARE(Tag(Form1->TabItem10->Button45), 0);
         const QList<QJsonObject> mails = Server->Mails();
         QCOMPARE(mails.size(), before + 1);
@@ -430,7 +417,8 @@ private slots:
         ticker.start(50);
         QVERIFY(QTest::qWaitFor([] { return !Form7->Shown.isEmpty(); }, 5000));
         QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
-        QCOMPARE(Shown(), QStringList{"INFORMATION: SUPPORTMAIL NOT SENT!\nTHE MAIL SERVER DID NOT ANSWER IN TIME."});
+        QCOMPARE(ShownMessages(),
+                 QStringList{"INFORMATION: SUPPORTMAIL NOT SENT!\nTHE MAIL SERVER DID NOT ANSWER IN TIME."});
 
         bool answered = false;
         {

@@ -3,8 +3,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSpinBox>
 
+#include "link/message_dialog.h"
 #include "workbench/main_window.h"
 #include "workbench/windows.h"
 
@@ -23,4 +25,22 @@ inline QString ShownText(const QString &name)
     if (auto *spin = qobject_cast<QSpinBox *>(control))
         return QString::number(spin->value());
     return "<no text in " + name + ">";
+}
+
+// The rows of a list box, top to bottom.
+inline QStringList ListRows(const QListWidget *list)
+{
+    QStringList rows;
+    for (int row = 0; row < list->count(); ++row)
+        rows << list->item(row)->text();
+    return rows;
+}
+
+// The messages the message window has shown, each as "caption: text".
+inline QStringList ShownMessages()
+{
+    QStringList shown;
+    for (const TForm7::ShownMessage &message : std::as_const(Form7->Shown))
+        shown << message.Caption + ": " + message.Text;
+    return shown;
 }

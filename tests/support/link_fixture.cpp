@@ -85,6 +85,15 @@ bool LinkFixture::TickUntil(const std::function<bool()> &done, int timeoutMs)
     return true;
 }
 
+bool LinkFixture::SecondsUntil(const std::function<bool()> &done, int seconds)
+{
+    for (int second = 0; second < seconds && !done(); ++second) {
+        Form1->Timer1Timer();
+        TickUntil(done, 250);
+    }
+    return done();
+}
+
 QStringList LinkFixture::MemoLines()
 {
     const QString text = Form1->TabItem8->Memo2->toPlainText();

@@ -26,6 +26,9 @@ public:
     void Tick();
     // Ticks in real time (the TCP and UDP peers need it) until done() holds or the time-out passes.
     bool TickUntil(const std::function<bool()> &done, int timeoutMs = 3000);
+    // The main window's one-second timer, each step followed by a quarter second of ticks, until done() holds or
+    // the seconds pass: how a load-all sequence runs to its end.
+    bool SecondsUntil(const std::function<bool()> &done, int seconds = 15);
 
     // The lines of the command memo of the DATA/DEBUG page.
     static QStringList MemoLines();

@@ -1,7 +1,10 @@
 #include "python_test_server.h"
 
-PythonTestServer::PythonTestServer(const QStringList &arguments)
+PythonTestServer::PythonTestServer(const QString &script, QStringList arguments, const QString &certificate)
 {
+    arguments.prepend(script);
+    if (!certificate.isEmpty())
+        arguments << certificate;
     Server.start(QStringLiteral("/usr/bin/python3"), arguments);
     if (!Server.waitForStarted(5000))
         return;

@@ -9,8 +9,8 @@
 class PythonTestServer
 {
 public:
-    // The script's path and its arguments.
-    explicit PythonTestServer(const QStringList &arguments);
+    // The script's path and its arguments; a certificate goes last, and the server then speaks TLS.
+    PythonTestServer(const QString &script, QStringList arguments, const QString &certificate = QString());
     ~PythonTestServer();
     PythonTestServer(const PythonTestServer &) = delete;
     PythonTestServer &operator=(const PythonTestServer &) = delete;

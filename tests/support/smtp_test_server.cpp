@@ -4,20 +4,8 @@
 #include <QFile>
 #include <QJsonDocument>
 
-namespace {
-
-QStringList Arguments(const QString &folder, const QString &user, const QString &password, const QString &certificate)
-{
-    QStringList arguments{QStringLiteral(SMTP_TEST_SERVER_SCRIPT), folder, user, password};
-    if (!certificate.isEmpty())
-        arguments << certificate;
-    return arguments;
-}
-
-} // namespace
-
 SmtpTestServer::SmtpTestServer(const QString &user, const QString &password, const QString &certificate)
-    : Server(Arguments(Folder.path(), user, password, certificate))
+    : Server(QStringLiteral(SMTP_TEST_SERVER_SCRIPT), {Folder.path(), user, password}, certificate)
 {}
 
 QStringList SmtpTestServer::Commands() const
