@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStorageInfo>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -105,15 +106,18 @@ TOKBottomDlg1::TOKBottomDlg1()
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    // The tree reads folders in the background: the list's folder is shown once the folders above it are read.
-    // Once it has been read, later re-reads (a folder on the path changed) leave the user's place in the tree alone.
+    // The tree reads folders in the background and lays itself out anew with each folder read: it is brought back
+    // to the list's folder after each read on that path, until the user moves or scrolls in the tree.
     connect(Folders, &QFileSystemModel::directoryLoaded, this, [this](const QString &path) {
-        if (!FollowListFolder || !ListFolder.startsWith(path))
-            return;
-        ShowListFolder();
-        if (QDir::cleanPath(path) == ListFolder)
+        if (FollowListFolder && ListFolder.startsWith(path))
+            ShowListFolder();
+    });
+    connect(DirectoryListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (!PlacingListFolder)
             FollowListFolder = false;
     });
+    connect(DirectoryListBox1->verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
+            [this] { FollowListFolder = false; });
     // Escape and the window's close button cancel as CANCEL does.
     connect(this, &QDialog::rejected, this, [this] { CancelBtnClick(); });
 }
@@ -147,7 +151,9 @@ void TOKBottomDlg1::OpenAt(const QString &folder)
 void TOKBottomDlg1::ShowListFolder()
 {
     const QModelIndex index = Folders->index(ListFolder);
+    PlacingListFolder = true;
     DirectoryListBox1->setCurrentIndex(index);
+    PlacingListFolder = false;
     DirectoryListBox1->scrollTo(index);
     DirectoryListBox1->expand(index);
 }

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTimer>
+#include <QTreeView>
 #include <QTest>
 #include <qcustomplot.h>
 
@@ -494,13 +495,17 @@ private slots:
         Form16->Button6Click();
         QCOMPARE(Windows->Opened, QList<QUrl>{QUrl::fromLocalFile(data + "Messungen")});
 
-        // Once the list's folder is read, a folder on its path read again (a record file appeared) leaves the
-        // place the user moved to in the tree.
+        // Each folder read on the path brings the tree back to the list's folder, whatever order they come in,
+        // until the user moves in the tree; then a folder read again (a record file appeared) leaves the user's place.
         auto *folders = OKBottomDlg1->findChild<QFileSystemModel *>();
+        QTreeView *tree = OKBottomDlg1->DirectoryListBox1;
         emit folders->directoryLoaded(data + "Messungen");
-        OKBottomDlg1->DirectoryListBox1->setCurrentIndex(folders->index(QDir::cleanPath(data)));
+        tree->collapseAll();
         emit folders->directoryLoaded(QDir::cleanPath(data));
-        QCOMPARE(folders->filePath(OKBottomDlg1->DirectoryListBox1->currentIndex()), QDir::cleanPath(data));
+        QVERIFY(tree->isExpanded(folders->index(QDir::cleanPath(data))));
+        tree->setCurrentIndex(folders->index(QDir::cleanPath(data)));
+        emit folders->directoryLoaded(QDir::cleanPath(data));
+        QCOMPARE(folders->filePath(tree->currentIndex()), QDir::cleanPath(data));
 
         // A root keeps its one separator.
         OKBottomDlg1->DirectoryListBox1Change("/");
