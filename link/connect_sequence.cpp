@@ -7,6 +7,13 @@ void TForm1::ConnectSequenceStep()
     constexpr int LastStep = 12;
     if (ConnectStep < 1 || ConnectStep > LastStep)
         return;
+    // A controller that hung up meanwhile (one busy with another client accepts and closes at once) is asked
+    // nothing more: each request would only show the same note again, one after another. The connection display
+    // shows the closed link on its next tick.
+    if (SendFindsNoLink()) {
+        ConnectStep = 0;
+        return;
+    }
     switch (ConnectStep) {
     case 3:
     case 6:

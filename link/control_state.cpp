@@ -35,3 +35,10 @@ qreal Opacity(const QWidget *control)
     const auto *effect = qobject_cast<const QGraphicsOpacityEffect *>(control->graphicsEffect());
     return effect ? effect->opacity() : 1.0;
 }
+
+void KeepPlaceWhenHidden(QWidget *control)
+{
+    QSizePolicy policy = control->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    control->setSizePolicy(policy);
+}

@@ -15,6 +15,7 @@
 #include "link/message_dialog.h"
 #include "link/text_styling.h"
 #include "projects/product_list_file.h"
+#include "workbench/control_events.h"
 #include "workbench/main_window.h"
 #include "workbench/owd_devices_page.h"
 #include "workbench/owd_standard_page.h"
@@ -50,6 +51,11 @@ TForm2::TForm2()
     layout->addWidget(Text67);
     layout->addWidget(ListBox1);
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { ListBox1DblClick(); });
+    // Enter on the chosen row is the keyboard's double-click.
+    OnKeyPress(ListBox1, [this](int key) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            ListBox1DblClick();
+    });
 }
 
 // The lines are ordered by their text before they become rows; rows too short to be a product are dropped.

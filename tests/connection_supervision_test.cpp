@@ -262,6 +262,22 @@ private slots:
         QCOMPARE(Form1->InfoLoaded, quint8(1));
     }
 
+    // A controller that hangs up right after accepting (one busy with another client) ends the sequence: its
+    // requests would each show the same note again, one after another.
+    void connectSequenceEndsWhenTheLinkIsGone()
+    {
+        QVERIFY(Link->ConnectTcp());
+        Form1->Timer1Timer();
+        QCOMPARE(Form1->ConnectStep, 1);
+        Link->Controller.Disconnect();
+        QTRY_VERIFY(!Form1->IdTCPClient1->Connected());
+        Form7->Shown.clear();
+        for (int tick = 1; tick <= 15; ++tick)
+            Link->Tick();
+        QCOMPARE(Form7->Shown.size(), 0);
+        QCOMPARE(Form1->ConnectStep, 0);
+    }
+
     void reconnect_data()
     {
         QTest::addColumn<bool>("lostForATick");

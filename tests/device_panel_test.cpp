@@ -197,16 +197,20 @@ void DevicePanelTest::restoreRowTakesTheNameField_data()
     QTest::addColumn<QString>("row");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("sent");
+    QTest::addColumn<bool>("byEnter"); // the keyboard's way to choose the row
 
     QTest::newRow("name with a blank") << "_OWD4  3A00000012345603  0  11410  Kitchen dimmer"
                                        << "Kitchen dimmer"
-                                       << "get,sys,data";
+                                       << "get,sys,data" << false;
+    QTest::newRow("chosen by Enter") << "_OWD4  3A00000012345603  0  11410  Kitchen dimmer"
+                                     << "Kitchen dimmer"
+                                     << "get,sys,data" << true;
     // The name also appears inside the first field; it is still the fifth field that counts.
     QTest::newRow("name found earlier in the row") << "_OWD4  3A00000012345603  0  11410  OWD"
                                                    << "OWD"
-                                                   << "get,sys,data";
+                                                   << "get,sys,data" << false;
     QTest::newRow("no article, no name") << "_OWD9  FFFFFFFFFFFFFFFF  0  0  "
-                                         << "" << Nothing;
+                                         << "" << Nothing << false;
 }
 
 void DevicePanelTest::restoreRowTakesTheNameField()
@@ -214,11 +218,18 @@ void DevicePanelTest::restoreRowTakesTheNameField()
     QFETCH(QString, row);
     QFETCH(QString, name);
     QFETCH(QString, sent);
+    QFETCH(bool, byEnter);
     QListWidget *restore = Form1->RESTORE->ListBox6;
     restore->addItem(row);
     restore->setCurrentRow(0);
 
-    QCOMPARE(SentBy([] { Form1->ListBox6Click(); }), sent);
+    QCOMPARE(SentBy([restore, byEnter] {
+                 if (byEnter)
+                     QTest::keyClick(restore, Qt::Key_Return);
+                 else
+                     Form1->ListBox6Click();
+             }),
+             sent);
     QCOMPARE(Panel()->Edit15->text(), name);
     QCOMPARE(Form1->SelectedOwdNo, quint8(row.mid(4, 1).toInt()));
 }

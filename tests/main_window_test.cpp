@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -32,6 +33,7 @@
 #include "workbench/sensor_finder_settings_page.h"
 #include "workbench/settings_key_page.h"
 #include "workbench/settings_main_page.h"
+#include "workbench/special_setting_dialog.h"
 #include "workbench/splash_window.h"
 #include "workbench/system_page.h"
 #include "workbench/tab_visibility.h"
@@ -71,6 +73,26 @@ private slots:
             QVERIFY(window);
         QCOMPARE(Form1->GetVersion(), VersionText(WORKBENCH_VERSION_MAJOR, WORKBENCH_VERSION_MINOR,
                                                   WORKBENCH_VERSION_PATCH, WORKBENCH_VERSION_TWEAK));
+    }
+
+    // Enter and Return press the focused button in the main window and in the secondary windows, as Space does; a
+    // disabled button stays unpressed.
+    void enterPressesTheFocusedButton()
+    {
+        InterfacePage *page = Form1->TabItem11;
+        page->NumberBox1->setValue(502);
+        page->Button13->setEnabled(false);
+        QTest::keyClick(page->Button13, Qt::Key_Return);
+        QCOMPARE(page->NumberBox1->value(), 502);
+        page->Button13->setEnabled(true);
+        QTest::keyClick(page->Button13, Qt::Key_Return);
+        QCOMPARE(page->NumberBox1->value(), 5000);
+
+        Form1->TabItem13->Edit17->setText("5,3,1");
+        Form9->MyShow(1);
+        QVERIFY(Form9->isVisible());
+        QTest::keyClick(Form9->Button1, Qt::Key_Enter);
+        QVERIFY(!Form9->isVisible());
     }
 
     void createHandler_initialState()

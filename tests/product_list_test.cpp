@@ -162,20 +162,24 @@ void ProductListTest::doubleClickSetsTheArticle_data()
 {
     QTest::addColumn<QString>("row");
     QTest::addColumn<QString>("sent");
+    QTest::addColumn<bool>("byEnter"); // the keyboard's way to the same handler
 
     QTest::newRow("article number") << "11220 - Temperature sensor"
-                                    << "set,owd,art,7,11220";
-    QTest::newRow("letters") << "DS18 - Sensor" << Nothing;
-    QTest::newRow("sign") << "+5 - Sensor" << Nothing;
-    QTest::newRow("negative") << "-5 - Sensor" << Nothing;
-    QTest::newRow("no blank") << "11220" << Nothing;
-    QTest::newRow("no row selected") << "" << Nothing;
+                                    << "set,owd,art,7,11220" << false;
+    QTest::newRow("article number by Enter") << "11220 - Temperature sensor"
+                                             << "set,owd,art,7,11220" << true;
+    QTest::newRow("letters") << "DS18 - Sensor" << Nothing << false;
+    QTest::newRow("sign") << "+5 - Sensor" << Nothing << false;
+    QTest::newRow("negative") << "-5 - Sensor" << Nothing << false;
+    QTest::newRow("no blank") << "11220" << Nothing << false;
+    QTest::newRow("no row selected") << "" << Nothing << false;
 }
 
 void ProductListTest::doubleClickSetsTheArticle()
 {
     QFETCH(QString, row);
     QFETCH(QString, sent);
+    QFETCH(bool, byEnter);
     OwdDevicesPage *devices = Form1->TabItem4;
     devices->ListBox1->addItem("_OWD7  3A00000012345601  0  0  Lights");
     devices->TabItem20->Text65->setText("7");
@@ -188,7 +192,10 @@ void ProductListTest::doubleClickSetsTheArticle()
     Form2->show();
     Form1->LastSentCommand = Nothing;
 
-    Form2->ListBox1DblClick();
+    if (byEnter)
+        QTest::keyClick(Form2->ListBox1, Qt::Key_Return);
+    else
+        Form2->ListBox1DblClick();
 
     QCOMPARE(Form1->LastSentCommand, sent);
     const bool taken = sent != Nothing;

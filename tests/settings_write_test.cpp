@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -152,6 +153,26 @@ private slots:
         for (int tick = 0; tick < 5; ++tick)
             Form1->SettingsWriteStep();
         QCOMPARE(page->ProgressBar1->value(), Form1->SettingsWriteState);
+    }
+
+    // The buttons that a run hides keep their places, so that nothing moves under the pointer: neither the rows of
+    // the settings page nor "LOAD FACTORY SETTINGS" below the hidden "LOAD FACTORY DEFAULT".
+    void hiddenButtonsKeepTheirPlaces()
+    {
+        Connect();
+        const QList<QWidget *> groups{Form1->TabItem13->Button17->parentWidget(),
+                                      Form1->TabItem15->Button16->parentWidget(),
+                                      Form1->TabItem19->Button102->parentWidget()};
+        QList<QSize> sizes;
+        for (QWidget *group : groups)
+            sizes.append(group->layout()->sizeHint());
+        Form1->Button18Click();
+        QCOMPARE(groups[0]->layout()->sizeHint(), sizes[0]);
+        QCOMPARE(groups[1]->layout()->sizeHint(), sizes[1]);
+        RunWrite();
+        Form1->Button103Click();
+        QVERIFY(Form1->TabItem19->Button102->isHidden());
+        QCOMPARE(groups[2]->layout()->sizeHint(), sizes[2]);
     }
 
     void runLengths_data()

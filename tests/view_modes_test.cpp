@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,6 +75,23 @@ QStringList ShownPlaces()
             shown << name;
     }
     return shown;
+}
+
+// The shown tabs stand side by side in their bar, where they are drawn and clicked: no gap where a hidden tab was.
+void VerifyShownTabsHavePlaces()
+{
+    TForm1 *f = Form1;
+    for (QTabWidget *tabs :
+         {f->TabControl1, f->TabControl3, f->TabControl4, f->TabControl5, f->TabItem4->TabControl6}) {
+        int left = 0;
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabVisible(i))
+                continue;
+            const QRect place = tabs->tabBar()->tabRect(i);
+            QVERIFY2(!place.isEmpty() && place.left() == left, qPrintable(tabs->tabText(i)));
+            left = place.right() + 1;
+        }
+    }
 }
 
 // The tabs no view mode touches, as the create handler left them.
@@ -146,6 +164,7 @@ void ViewModesTest::viewModeTable()
     QFETCH(int, mode);
     QFETCH(QStringList, shown);
     ChooseView(Mode(from));
+    VerifyShownTabsHavePlaces(); // the bars are laid out before the change, as on the screen
     // Deep pages current before the change: every tab control returns to its first page afterwards.
     TForm1 *f = Form1;
     f->TabControl1->setCurrentWidget(f->TabItem3);
@@ -156,6 +175,7 @@ void ViewModesTest::viewModeTable()
     ChooseView(Mode(mode));
     QCOMPARE(ShownPlaces(), shown);
     VerifyUntouchedTabs();
+    VerifyShownTabsHavePlaces();
     QCOMPARE(Current(f->TabControl1), static_cast<QWidget *>(f->TabItem1));
     if (mode != Minimum) {
         QCOMPARE(Current(f->TabControl3), static_cast<QWidget *>(f->GENERAL));

@@ -113,7 +113,13 @@ void TForm1::ConnectDeviceControls()
     // The error list's selection shows the device list's selected device again.
     connect(statistic->ListBox9, &QListWidget::currentRowChanged, this, [this] { ListBox1Change(); });
 
+    // A click chooses a project row; the keyboard chooses it with Enter or Space. Moving through the rows alone does
+    // not, because the device-list restore moves the current row itself before it calls the handler.
     connect(RESTORE->ListBox6, &QListWidget::itemClicked, this, [this] { ListBox6Click(); });
+    OnKeyPress(RESTORE->ListBox6, [this](int key) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
+            ListBox6Click();
+    });
 
     OnEvent(TabItem23->GroupBox39, QEvent::Resize, [this](QEvent *) {
         GroupBox39Resize();

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "link/control_state.h"
 #include "link/shapes.h"
 #include "workbench/named_controls.h"
 #include "workbench/owd_sensor_finder_page.h"
@@ -39,10 +40,8 @@ OwdDevicesPage::OwdDevicesPage(QWidget *parent)
     devices->addLayout(count, 1, 0, 1, 2);
     Button21 = Named(new QPushButton("DELETE ALL OWD IN CONTROLLER", OwdGroup), "Button21");
     Button109 = Named(new QPushButton(">", OwdGroup), "Button109");
-    // Hidden outside the EXPERT view, where it keeps its place.
-    QSizePolicy keepPlace = Button109->sizePolicy();
-    keepPlace.setRetainSizeWhenHidden(true);
-    Button109->setSizePolicy(keepPlace);
+    // Hidden outside the EXPERT view.
+    KeepPlaceWhenHidden(Button109);
     devices->addWidget(Button21, 2, 0);
     devices->addWidget(Button109, 2, 1);
     Button22 = Named(new QPushButton("SAVE ALL OWD PERMANENT", OwdGroup), "Button22");

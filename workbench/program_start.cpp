@@ -13,6 +13,7 @@
 #include "services/self_update_window.h"
 #include "services/support_mail_window.h"
 #include "services/terms_window.h"
+#include "workbench/button_keys.h"
 #include "workbench/focus_window.h"
 #include "workbench/main_window.h"
 #include "workbench/special_setting_dialog.h"
@@ -44,6 +45,7 @@ TOKBottomDlg1 *OKBottomDlg1 = nullptr;
 
 void CreateWindows()
 {
+    InstallButtonKeys();
     Form1 = new TForm1;
     Form4 = new TForm4;
     Form5 = new TForm5;

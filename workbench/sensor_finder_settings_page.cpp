@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "link/colours.h"
+#include "link/control_state.h"
 #include "link/shapes.h"
 #include "link/text_styling.h"
 #include "workbench/editor_items.h"
@@ -38,6 +39,7 @@ SensorFinderSettingsPage::SensorFinderSettingsPage(QWidget *parent)
                    {"RESERVED:", &ComboEdit24, "ComboEdit24"}};
     int row = 0;
     Button102 = Named(new QPushButton("LOAD FROM CONTROLLER", group), "Button102");
+    KeepPlaceWhenHidden(Button102); // hidden while a write runs
     settings->addWidget(Button102, row++, 0, 1, 2);
     for (const auto &[caption, editor, name, items] : editors)
         *editor = AddCaptionedEditor(settings, row++, caption, name, items);

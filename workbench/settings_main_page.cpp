@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "link/colours.h"
+#include "link/control_state.h"
 #include "link/shapes.h"
 #include "link/text_styling.h"
 #include "workbench/editor_items.h"
@@ -52,6 +53,7 @@ SettingsMainPage::SettingsMainPage(QWidget *parent)
         {"AUTO-VASKOR 3 [0/1]:", &Text284, "Text284", &ComboEdit27, "ComboEdit27", SwitchItems()}};
     int row = 0;
     Button17 = Named(new QPushButton("LOAD FROM CONTROLLER", GroupBox4), "Button17");
+    KeepPlaceWhenHidden(Button17); // hidden while a write runs, like SAVE PERMANENT
     settings->addWidget(Button17, row++, 0, 1, 3);
     for (const auto &[caption, label, labelName, editor, name, items] : editors)
         *editor = AddCaptionedEditor(settings, row++, caption, name, items, label, labelName);
@@ -76,6 +78,7 @@ SettingsMainPage::SettingsMainPage(QWidget *parent)
     Rectangle40 = Named(new Rectangle(GroupBox4), "Rectangle40");
     Rectangle40->SetFill(0xFFFF4500);
     Button19 = Named(new QPushButton("SAVE PERMANENT", GroupBox4), "Button19");
+    KeepPlaceWhenHidden(Button19);
     settings->addWidget(Rectangle40, row, 0, 1, 3);
     settings->addWidget(Button19, row, 0, 1, 3, Qt::AlignCenter);
 }
