@@ -1,16 +1,21 @@
 // Reply lines per second on the mix a connected controller sends (information, settings, device list, values, an
 // error): through the whole receive path (line splitter, reply parser, chart intake, the two command memos), with
 // the resident memory after the first 10,000 and after 1,000,000 lines, and through the reply parser alone.
-// The chart window was opened once and closed again, so the chart takes in values; the windows are not shown.
+// The chart window was opened once and closed again, so the chart takes in values; the debug console's memo takes
+// every line while its window is closed. ReceiveReplyLines runs with the windows hidden. ReceiveReplyLinesShown shows
+// the main window on the DATA/DEBUG page and paints what changed after every batch of the mix, far more often than
+// the 100 ms tick paints a fast stream. RECEIVE_BENCH_LINES sets a shorter run for profiling.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include "recording/chart_window.h"
 #include "simulated_system.h"
+#include "workbench/data_debug_page.h"
 #include "workbench/main_window.h"
 #include "workbench/windows.h"
 
@@ -74,11 +79,17 @@ double ResidentMegabytes()
     return pages.size() > 1 ? pages[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
 }
 
-constexpr int LinesForMemory = 1000000;
 constexpr int FirstLines = 10000;
 
+int LinesForMemory()
+{
+    bool given = false;
+    const int lines = qEnvironmentVariableIntValue("RECEIVE_BENCH_LINES", &given);
+    return given && lines > 0 ? lines : 1000000;
+}
+
 // A run of a million lines: its rate, and whether memory stays flat after the first lines.
-void ReceiveReplyLines(benchmark::State &state)
+void ReceiveLines(benchmark::State &state)
 {
     int linesPerBatch = 0;
     const QString batch = ReplyMix(linesPerBatch);
@@ -97,6 +108,21 @@ void ReceiveReplyLines(benchmark::State &state)
     state.counters["lines_per_batch"] = linesPerBatch;
     state.counters["rss_MB_after_10k"] = afterFirstLines;
     state.counters["rss_MB_after_all"] = ResidentMegabytes();
+}
+
+void ReceiveReplyLines(benchmark::State &state)
+{
+    Form1->hide();
+    ReceiveLines(state);
+}
+
+void ReceiveReplyLinesShown(benchmark::State &state)
+{
+    Form1->show();
+    Form1->TabControl1->setCurrentWidget(Form1->TabItem8);
+    QCoreApplication::processEvents();
+    ReceiveLines(state);
+    Form1->hide();
 }
 
 void ParseReplyLines(benchmark::State &state)
@@ -127,8 +153,12 @@ int main(int argc, char **argv)
     // Whole batches, as the TCP poll hands them over, until a million lines have passed.
     int linesPerBatch = 0;
     ReplyMix(linesPerBatch);
+    const int batches = (LinesForMemory() + linesPerBatch - 1) / linesPerBatch;
     benchmark::RegisterBenchmark("ReceiveReplyLines", ReceiveReplyLines)
-        ->Iterations((LinesForMemory + linesPerBatch - 1) / linesPerBatch)
+        ->Iterations(batches)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ReceiveReplyLinesShown", ReceiveReplyLinesShown)
+        ->Iterations(batches)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ParseReplyLines", ParseReplyLines)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);

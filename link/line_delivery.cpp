@@ -1,10 +1,10 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QElapsedTimer>
-#include <QPlainTextEdit>
 #include <QTime>
 
 #include "link/clock.h"
+#include "link/command_memo.h"
 #include "link/control_state.h"
 #include "link/regional.h"
 #include "link/shapes.h"

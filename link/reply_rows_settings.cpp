@@ -73,7 +73,9 @@ void SettingsEditorRows(const ReplyLine &line)
         if (row.editor == page->ComboEdit1)
             Form1->SettingsLoaded = 1;
         const QString value = ReplyValue(line, 3);
-        row.editor->setCurrentText(row.isSwitch ? SwitchText(value) : value);
+        // A controller reports its settings again and again; an editor that shows the value already stays as it is.
+        if (const QString text = row.isSwitch ? SwitchText(value) : value; row.editor->currentText() != text)
+            row.editor->setCurrentText(text);
         row.mirror->setText(row.editor->currentText());
         Form1->SettingsCompareDelay = CompareDelayTicks;
         if (row.editor == page->ComboEdit27)

@@ -110,7 +110,12 @@ void SetTextColor(QWidget *control, quint32 argb)
 {
     const QColor color = QColor::fromRgba(argb);
     QPalette palette = control->palette();
+    const QPalette::ResolveMask set = palette.resolveMask();
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(role, color);
+    // The parser colours the same controls again with every reply; a palette set already with these colours stays,
+    // which spares the widget resolving it against its parents'.
+    if (control->testAttribute(Qt::WA_SetPalette) && palette.resolveMask() == set && palette == control->palette())
+        return;
     control->setPalette(palette);
 }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "workbench/named_controls.h"
+#include "workbench/plain_row_delegate.h"
 
 ProjectExpertRestorePage::ProjectExpertRestorePage(QWidget *parent)
     : Page("RESTORE", parent)
@@ -68,6 +69,7 @@ void ProjectExpertRestorePage::BuildDeviceGroup()
 {
     auto *devices = new QGridLayout(GroupBox23);
     ListBox5 = Named(new QListWidget(GroupBox23), "ListBox5");
+    ListBox5->setItemDelegate(new PlainRowDelegate(ListBox5));
     devices->addWidget(new QLabel("CONTR.:", GroupBox23), 0, 0);
     devices->addWidget(ListBox5, 1, 0);
     ListBox6 = Named(new QListWidget(GroupBox23), "ListBox6");

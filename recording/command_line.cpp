@@ -2,9 +2,9 @@
 #include <QDateTime>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "link/command_memo.h"
 #include "recording/command_text.h"
 #include "recording/debug_console_window.h"
 #include "workbench/control_events.h"

@@ -1,11 +1,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTimeEdit>
 
 #include "link/clock.h"
+#include "link/command_memo.h"
 #include "link/regional.h"
 #include "recording/command_text.h"
 #include "recording/debug_console_window.h"
@@ -115,8 +115,7 @@ void TForm19::QueueStep()
         return;
     if (!CheckBox15->isChecked()) {
         Memo2->appendPlainText(echo);
-        Memo2->moveCursor(QTextCursor::End);
-        Memo2->ensureCursorVisible();
+        Memo2->ScrollToEnd();
     }
     if (DebugRecordEnabled == 1)
         ProcDatensatzAnlegen(echo);

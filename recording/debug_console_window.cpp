@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSpinBox>
@@ -15,6 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "link/command_memo.h"
 #include "link/regional.h"
 #include "link/shapes.h"
 #include "link/stop_output_highlight.h"
@@ -41,8 +41,7 @@ TForm19::TForm19()
     Circle16 = Named(new Circle(MessagesPanel), "Circle16");
     Circle16->SetFill(0xFFC0C0C0);
     Text74 = Named(new QLabel("COMMANDMESSAGES:", MessagesPanel), "Text74");
-    Memo2 = Named(new QPlainTextEdit(MessagesPanel), "Memo2");
-    Memo2->setReadOnly(true);
+    Memo2 = Named(new CommandMemo(MessagesPanel), "Memo2");
     Memo2->setFont(QFont("Arial", 13));
     auto *header = new QHBoxLayout;
     header->addWidget(Circle16);

@@ -12,7 +12,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QPlainTextEdit;
+class CommandMemo;
 class QPushButton;
 class QSpinBox;
 class QTimeEdit;
@@ -66,7 +66,7 @@ public:
     QWidget *MessagesPanel; // left part: the receive indicator and title over the memo
     Circle *Circle16;       // receive indicator
     QLabel *Text74;         // "COMMANDMESSAGES:"
-    QPlainTextEdit *Memo2;
+    CommandMemo *Memo2;
     QGroupBox *GroupBox14; // "SEND COMMANDS"
     QLabel *Text3;
     QLabel *Text13;

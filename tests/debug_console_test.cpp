@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -13,6 +12,7 @@
 #include <QTest>
 #include <QTimeEdit>
 
+#include "link/command_memo.h"
 #include "link/message_dialog.h"
 #include "link/regional.h"
 #include "link/shapes.h"
@@ -222,7 +222,7 @@ void DebugConsoleTest::enterAndSendHandOnTheTextWithoutBlanks()
 
 void DebugConsoleTest::memoIsSavedWithCrLf()
 {
-    QPlainTextEdit *memo = Form1->TabItem8->Memo2;
+    CommandMemo *memo = Form1->TabItem8->Memo2;
     memo->setPlainText("_RUN|1\n>>> get,sys,info\nGr\u00FCn");
     Answer = Folder->filePath("memo.txt");
     Form1->TabItem8->Button40->click();

@@ -1,5 +1,4 @@
 #include <QCheckBox>
-#include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -7,6 +6,7 @@
 #include <QTimer>
 
 #include "link/clock.h"
+#include "link/command_memo.h"
 #include "link/control_state.h"
 #include "link/regional.h"
 #include "link/shapes.h"
@@ -145,14 +145,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
         Form1->ProcEmpfangen(Lines(0, 300), Source::Serial);
         QVERIFY(Page->Memo2->isVisible());
-        QCOMPARE(Page->Memo2->textCursor().position(), Page->Memo2->document()->characterCount() - 1);
         QVERIFY(!Form19->Memo2->isVisible());
         Form19->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form19));
-        for (QPlainTextEdit *memo : {Page->Memo2, Form19->Memo2}) {
-            const QRect last = memo->cursorRect(QTextCursor(memo->document()->lastBlock()));
-            QVERIFY(memo->viewport()->rect().contains(last));
-        }
+        for (CommandMemo *memo : {Page->Memo2, Form19->Memo2})
+            QVERIFY(memo->ShowsLine(memo->LineCount() - 1));
     }
 
     void onlyCurrentDataShowsTheLastBatch()

@@ -6,15 +6,16 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "link/command_memo.h"
 #include "link/shapes.h"
 #include "link/stop_output_highlight.h"
 #include "workbench/elided_text.h"
 #include "workbench/named_controls.h"
+#include "workbench/plain_row_delegate.h"
 
 DataDebugPage::DataDebugPage(QWidget *parent)
     : Page("TabItem8", parent)
@@ -34,8 +35,7 @@ DataDebugPage::DataDebugPage(QWidget *parent)
     Text88 = Named(new QLabel("DESCRIPTION:", CommandMessagesGroup), "Text88");
     Text75 = Named(new ElidedText("---", CommandMessagesGroup), "Text75");
     Circle16 = Named(new Circle(CommandMessagesGroup), "Circle16");
-    Memo2 = Named(new QPlainTextEdit(CommandMessagesGroup), "Memo2");
-    Memo2->setReadOnly(true);
+    Memo2 = Named(new CommandMemo(CommandMessagesGroup), "Memo2");
     Memo2->setFont(QFont("Arial", 13));
     auto *messages = new QGridLayout(CommandMessagesGroup);
     messages->addWidget(Text74, 0, 0);
@@ -102,6 +102,7 @@ DataDebugPage::DataDebugPage(QWidget *parent)
     Circle15 = Named(new Circle(ErrorMessagesGroup), "Circle15");
     Circle15->SetFill(0xFFC0C0C0);
     ListBox3 = Named(new QListWidget(ErrorMessagesGroup), "ListBox3");
+    ListBox3->setItemDelegate(new PlainRowDelegate(ListBox3));
     errors->addWidget(Circle15, 0, 0, Qt::AlignRight);
     errors->addWidget(ListBox3, 1, 0);
 }

@@ -3,13 +3,13 @@
 #include "workbench/page.h"
 
 class Circle;
+class CommandMemo;
 class ElidedText;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QListWidget;
-class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class Rectangle;
@@ -31,7 +31,7 @@ public:
     QLabel *Text88;         // "DESCRIPTION:"
     ElidedText *Text75;     // the whole list line of the chosen command
     Circle *Circle16;       // receive indicator
-    QPlainTextEdit *Memo2;  // the controller's replies
+    CommandMemo *Memo2;     // the controller's replies
     QCheckBox *CheckBox2;   // "SHOW TIMESTAMP"
     QCheckBox *CheckBox3;   // "SHOW COMMANDS"
     QCheckBox *CheckBox6;   // "SHOW SEPARATION LINE"

@@ -13,6 +13,7 @@
 #include "workbench/named_controls.h"
 #include "workbench/owd_sensor_finder_page.h"
 #include "workbench/owd_standard_page.h"
+#include "workbench/plain_row_delegate.h"
 
 OwdDevicesPage::OwdDevicesPage(QWidget *parent)
     : Page("TabItem4", parent)
@@ -28,6 +29,7 @@ OwdDevicesPage::OwdDevicesPage(QWidget *parent)
 
     auto *devices = new QGridLayout(OwdGroup);
     ListBox1 = Named(new QListWidget(OwdGroup), "ListBox1");
+    ListBox1->setItemDelegate(new PlainRowDelegate(ListBox1));
     // Rows are up to 60 characters wide.
     ListBox1->setMinimumWidth(440);
     devices->addWidget(ListBox1, 0, 0, 1, 2);

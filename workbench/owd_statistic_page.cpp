@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "workbench/named_controls.h"
+#include "workbench/plain_row_delegate.h"
 
 OwdStatisticPage::OwdStatisticPage(QWidget *parent)
     : Page("TabItem22", parent)
@@ -17,6 +18,7 @@ OwdStatisticPage::OwdStatisticPage(QWidget *parent)
     OwdErrorGroup = AddGroup("OWD ERROR INFO", 0, 1);
 
     ListBox9 = Named(new QListWidget(OwdGroup), "ListBox9");
+    ListBox9->setItemDelegate(new PlainRowDelegate(ListBox9));
     Button110 = Named(new QPushButton("UPDATE OWD-ERROR-LIST FROM CONTR.", OwdGroup), "Button110");
     Button111 = Named(new QPushButton("PRINT ...", OwdGroup), "Button111");
     Button112 = Named(new QPushButton("SAVE TO CSV ...", OwdGroup), "Button112");

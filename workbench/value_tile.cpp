@@ -53,6 +53,9 @@ void TFrame4::WertAnzeigen(const QString &name, int flag, float value)
 
 void TFrame4::SetScale(double scaleX, double scaleY)
 {
+    // Every value of an input sets the scale; placing the parts again for the same one would only ask for layout.
+    if (scaleX == ScaleX && scaleY == ScaleY)
+        return;
     ScaleX = scaleX;
     ScaleY = scaleY;
     PlaceParts();

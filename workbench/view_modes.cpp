@@ -1,10 +1,10 @@
 #include <QComboBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <array>
 
+#include "link/command_memo.h"
 #include "link/text_styling.h"
 #include "projects/product_list_window.h"
 #include "projects/project_expert_restore_page.h"

@@ -3,12 +3,12 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QUdpSocket>
 
+#include "link/command_memo.h"
 #include "link/interface_page.h"
 #include "link/serial_port.h"
 #include "link/tcp_client.h"
