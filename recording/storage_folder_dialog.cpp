@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStorageInfo>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -105,11 +106,18 @@ TOKBottomDlg1::TOKBottomDlg1()
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    // The tree reads folders in the background: the list's folder is shown once the folders above it are read.
+    // The tree reads folders in the background and lays itself out anew with each folder read: it is brought back
+    // to the list's folder after each read on that path, until the user moves or scrolls in the tree.
     connect(Folders, &QFileSystemModel::directoryLoaded, this, [this](const QString &path) {
-        if (ListFolder.startsWith(path))
+        if (FollowListFolder && ListFolder.startsWith(path))
             ShowListFolder();
     });
+    connect(DirectoryListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (!PlacingListFolder)
+            FollowListFolder = false;
+    });
+    connect(DirectoryListBox1->verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
+            [this] { FollowListFolder = false; });
     // Escape and the window's close button cancel as CANCEL does.
     connect(this, &QDialog::rejected, this, [this] { CancelBtnClick(); });
 }
@@ -136,13 +144,16 @@ void TOKBottomDlg1::OpenAt(const QString &folder)
             DriveComboBox1->addItem(QDir::toNativeSeparators(volume.rootPath()), volume.rootPath());
     }
     DriveComboBox1->setCurrentIndex(DriveOf(DriveComboBox1, ListFolder));
+    FollowListFolder = true;
     ShowListFolder();
 }
 
 void TOKBottomDlg1::ShowListFolder()
 {
     const QModelIndex index = Folders->index(ListFolder);
+    PlacingListFolder = true;
     DirectoryListBox1->setCurrentIndex(index);
+    PlacingListFolder = false;
     DirectoryListBox1->scrollTo(index);
     DirectoryListBox1->expand(index);
 }
@@ -158,6 +169,7 @@ void TOKBottomDlg1::DirectoryListBox1Change(const QString &folder)
 {
     ListFolder = QDir::cleanPath(folder);
     StaticText2->setText(QDir::toNativeSeparators(ListFolder));
+    FollowListFolder = true;
     ShowListFolder();
 }
 

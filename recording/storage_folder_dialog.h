@@ -47,4 +47,8 @@ private:
 
     QFileSystemModel *Folders;
     QString ListFolder;
+    // Set while the tree follows the list's folder as it reads folders: from choosing a folder until the user
+    // moves or scrolls in the tree.
+    bool FollowListFolder = false;
+    bool PlacingListFolder = false;
 };

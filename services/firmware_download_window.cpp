@@ -135,7 +135,9 @@ void TForm10::LeseFtp()
         close();
     };
     if (!Connect(ServiceAccounts::Load(Form1->InternDir).FirmwareFtp, FirmwareLimits, "INFORMATION 1")) {
-        close();
+        // Still inside the showing: closed right here, the window system would go on to put it on screen
+        // unpainted, and the window could not be shown again.
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         return;
     }
     Run<CURLcode>([](FtpClient &client) { return client.Login(); },

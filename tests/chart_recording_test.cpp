@@ -1,12 +1,17 @@
 // The chart window's timer, records, MODBUS poll cycle and settings, and the storage-folder dialog.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTimer>
+#include <QTreeView>
 #include <QTest>
 #include <qcustomplot.h>
 
@@ -22,6 +27,7 @@
 #include "test_files.h"
 #include "test_windows.h"
 #include "workbench/main_window.h"
+#include "workbench/save_file_dialog.h"
 #include "workbench/windows.h"
 
 // The send routine is replaced in this program by a recorder while SendsRecorded holds: the linker hands its calls
@@ -422,6 +428,25 @@ private slots:
         QVERIFY(saved.startsWith("[Pfade]\r\nPfadLetzteChartDatei=\r\n[Chart]\r\n"));
     }
 
+    // The bitmap's save dialog proposes no name: it opens inside the data folder with the name empty.
+    void bitmapSaveDialogOpensInDataFolder()
+    {
+        MakeWindows();
+        QString folder;
+        QString name = "unset";
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            folder = dialog->directory().absolutePath();
+            name = dialog->findChild<QLineEdit *>("fileNameEdit")->text();
+            dialog->reject();
+        });
+        const SaveFileRequest request{"saving graphics", "Bitmap-Dateien (*.bmp)", "bmp", Form1->DataDir, QString()};
+        QCOMPARE(AskSaveFileName(Form16, request), QString());
+        QCOMPARE(folder, QDir::cleanPath(Form1->DataDir));
+        QCOMPARE(name, QString());
+    }
+
     void storageFolderDialog()
     {
         MakeWindows();
@@ -469,6 +494,18 @@ private slots:
         QVERIFY(QFile::exists(data + "Messungen/" + FirstFile));
         Form16->Button6Click();
         QCOMPARE(Windows->Opened, QList<QUrl>{QUrl::fromLocalFile(data + "Messungen")});
+
+        // Each folder read on the path brings the tree back to the list's folder, whatever order they come in,
+        // until the user moves in the tree; then a folder read again (a record file appeared) leaves the user's place.
+        auto *folders = OKBottomDlg1->findChild<QFileSystemModel *>();
+        QTreeView *tree = OKBottomDlg1->DirectoryListBox1;
+        emit folders->directoryLoaded(data + "Messungen");
+        tree->collapseAll();
+        emit folders->directoryLoaded(QDir::cleanPath(data));
+        QVERIFY(tree->isExpanded(folders->index(QDir::cleanPath(data))));
+        tree->setCurrentIndex(folders->index(QDir::cleanPath(data)));
+        emit folders->directoryLoaded(QDir::cleanPath(data));
+        QCOMPARE(folders->filePath(tree->currentIndex()), QDir::cleanPath(data));
 
         // A root keeps its one separator.
         OKBottomDlg1->DirectoryListBox1Change("/");

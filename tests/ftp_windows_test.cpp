@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include "control_text.h"
 #include "ftp_test_server.h"
@@ -417,6 +418,8 @@ void FtpWindowsTest::cannotLogIn()
     Form1->MenuItem1->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!Form10->isVisible(), Wait);
     QCOMPARE(ShownMessages(), QStringList{shown});
+    // Closed for the window system too: a window left on screen unpainted could not be shown again.
+    QTRY_VERIFY_WITH_TIMEOUT(!Form10->windowHandle()->isVisible(), Wait);
 
     Form7->Shown.clear();
     Form15->show();

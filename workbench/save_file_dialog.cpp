@@ -19,7 +19,9 @@ QString AskSaveFileName(QWidget *parent, const SaveFileRequest &request)
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(request.DefaultSuffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.AskOverwrite);
-    dialog.selectFile(QDir(request.Folder).filePath(request.FileName));
+    // Without a proposed name the dialog opens inside the folder with an empty name, not at the folder's own entry.
+    if (!request.FileName.isEmpty())
+        dialog.selectFile(QDir(request.Folder).filePath(request.FileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
