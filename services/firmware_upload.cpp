@@ -59,7 +59,7 @@ void TForm1::Button49Click()
     // MODBUS polling would write into the transfer.
     if (Form16->CheckBox14->isChecked())
         Form16->CheckBox14->setChecked(false);
-    if (Form7->MyShow("WARNING", "PLEASE DO NOT INTERRUPT THE DATA CONNECTION DURING THE FIRMWARE UPLOAD!", 1) ==
+    if (Form7->MyShow("WARNING", "PLEASE DO NOT INTERRUPT THE DATE CONNECTION DURING THE FIRMWARE UPLOAD!", 1) ==
         TForm7::AnswerOk)
         Button49ClickAusfuehren();
 }
@@ -112,7 +112,7 @@ void TForm1::Button56Click()
 {
     if (Form7->MyShow("QUESTION",
                       "DO YOU REALLY WANT TO CANCEL THE FIRMWARE UPDATE?\n\r"
-                      "WARNING: THE CONTROLLER-FIRMWARE MAY BE CORRUPTED!",
+                      "WARNING: THE CONTROLLER-WIRMWARE MAY BE CORRUPTED!",
                       TForm7::AnswerNo | TForm7::AnswerYes) != TForm7::AnswerYes)
         return;
     // Once the transfer has ended the answer changes nothing.

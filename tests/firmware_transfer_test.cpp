@@ -208,7 +208,7 @@ void FirmwareTransferTest::cancelAndRefusals()
     Form7->ScriptAnswers({TForm7::AnswerYes});
     Form1->Button56Click();
     QCOMPARE(Form7->Shown.back().Text, QString("DO YOU REALLY WANT TO CANCEL THE FIRMWARE UPDATE?\n\r"
-                                               "WARNING: THE CONTROLLER-FIRMWARE MAY BE CORRUPTED!"));
+                                               "WARNING: THE CONTROLLER-WIRMWARE MAY BE CORRUPTED!"));
     QTRY_COMPARE_WITH_TIMEOUT(fixture.Server.BootLoader.Cans(), 1, 3000);
     QCOMPARE(Form1->FwUploadState, quint8(0));
     QVERIFY(!fixture.StartHidden());

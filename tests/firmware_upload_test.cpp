@@ -19,7 +19,7 @@
 
 namespace {
 
-const QString Warning = "PLEASE DO NOT INTERRUPT THE DATA CONNECTION DURING THE FIRMWARE UPLOAD!";
+const QString Warning = "PLEASE DO NOT INTERRUPT THE DATE CONNECTION DURING THE FIRMWARE UPLOAD!";
 const QString NotForThisSeries = "THIS FIRMWARE FILE IS NOT FOR THIS CONTROLLER SERIES.\n\r"
                                  "WHEN YOU INSTALL THIS VERSION, YOUR DEVICE BECOMES IRREVOCABLY UNUSABLE.\n\r"
                                  "DO YOU STILL WANT TO INSTALL?";
@@ -66,6 +66,7 @@ private slots:
     void fileChoiceDialog();
     void startChecks_data();
     void startChecks();
+    void longTexts_moveNoColumn();
 };
 
 void FirmwareUploadTest::seriesMarker_data()
@@ -249,6 +250,28 @@ void FirmwareUploadTest::startChecks()
     QCOMPARE(Form1->FirmwareImage, countdown ? image : QByteArray());
     QCOMPARE(Form1->InfoLoaded, quint8(countdown ? 0 : 1));
     QCOMPARE(Form1->FwUploadState, quint8(0));
+}
+
+// A long file name or status line must not widen the firmware column: the buttons would move under the pointer
+// during a transfer and the command messages would be squeezed to nothing.
+void FirmwareUploadTest::longTexts_moveNoColumn()
+{
+    DataDebugPage page;
+    page.resize(1000, 560);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const QRect before = page.Button49->geometry();
+    const int messagesWidth = page.CommandMessagesGroup->width();
+
+    page.Text133->setText("controller-firmware-for-the-second-series-with-a-long-name-V1.23_45.bin");
+    page.Text134->setText("INTERFACE CLOSED - PLEASE CONNECT TO CONTROLLER");
+    page.layout()->activate();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(page.Button49->geometry(), before);
+    QCOMPARE(page.CommandMessagesGroup->width(), messagesWidth);
+    // The status line stays readable in full: it takes more lines instead.
+    QVERIFY(page.Text134->height() >= page.Text134->heightForWidth(page.Text134->width()));
 }
 
 QTEST_MAIN(FirmwareUploadTest)

@@ -291,14 +291,25 @@ private slots:
         QVERIFY(Form1->isMaximized());
         QCOMPARE(Form1->geometry(), QRect(100, 50, 1200, 800));
 
-        // Positions are those of the window frame.
         Form1->setWindowState(Qt::WindowNoState);
-        Form1->move(200, 60);
-        Form1->resize(1000, 700);
+        Form1->setGeometry(200, 60, 1000, 700);
         Restart();
         QVERIFY(!Form1->isMaximized());
-        QCOMPARE(Form1->pos(), QPoint(200, 60));
-        QCOMPARE(Form1->size(), QSize(1000, 700));
+        QCOMPARE(Form1->geometry(), QRect(200, 60, 1000, 700));
+    }
+
+    // A framed window comes back where it was left, not a title bar higher at every start.
+    void framedWindow_comesBackWhereItWasLeft()
+    {
+        Start();
+        Form1->setGeometry(200, 60, 1000, 700);
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QVERIFY(Form1->frameGeometry() != Form1->geometry());
+        for (int start = 0; start < 2; ++start) {
+            Restart();
+            QCOMPARE(Form1->geometry(), QRect(200, 60, 1000, 700));
+        }
     }
 
     void endOfProgram_writesItsKeysAndKeepsTheRest()

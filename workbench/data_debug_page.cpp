@@ -75,7 +75,7 @@ DataDebugPage::DataDebugPage(QWidget *parent)
 
     Button88 = Named(new QPushButton("DOWNLOAD FIRMWARE FILE ...", FirmwareGroup), "Button88");
     Button39 = Named(new QPushButton("SELECT FIRMWARE FILE ...", FirmwareGroup), "Button39");
-    Text133 = Named(new QLabel("---", FirmwareGroup), "Text133");
+    Text133 = Named(new ElidedText("---", FirmwareGroup), "Text133");
     ProgressBar2 = Named(new QProgressBar(FirmwareGroup), "ProgressBar2");
     ProgressBar2->setRange(0, 100);
     ProgressBar2->setValue(0);
@@ -87,6 +87,11 @@ DataDebugPage::DataDebugPage(QWidget *parent)
     Text150->setFixedWidth(40);
     for (QLabel *text : {Text133, Text134, Text150})
         text->setTextFormat(Qt::PlainText);
+    // Neither the file name nor the status line may widen the column: the buttons would move under the pointer while
+    // a transfer runs. The status wraps instead, the file name ends with an ellipsis.
+    Text133->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    Text134->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    Text134->setWordWrap(true);
     auto *firmware = new QGridLayout(FirmwareGroup);
     firmware->addWidget(Button88, 0, 0, 1, 2);
     firmware->addWidget(Button39, 1, 0, 1, 2);

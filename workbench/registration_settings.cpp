@@ -80,10 +80,10 @@ void TForm1::PlaceWindow(const IniFile &ini, SettingsCopy copy)
         const QRect desktop = DesktopGeometry();
         if (copy == SettingsCopy::User)
             move(desktop.center() - frameGeometry().center() + pos());
-        if (copy == SettingsCopy::Default || BoundsFitDesktop(bounds, desktop)) {
-            move(bounds.topLeft());
-            resize(bounds.size());
-        }
+        // The bounds are those of the window's inside: the frame's size is not known before the window manager has
+        // framed the window, so a frame position would land the window a title bar higher at every start.
+        if (copy == SettingsCopy::Default || BoundsFitDesktop(bounds, desktop))
+            setGeometry(bounds);
     }
     if (ini.ReadBool("PrgFenster", "maximized", false))
         setWindowState(windowState() | Qt::WindowMaximized);
@@ -97,8 +97,8 @@ bool TForm1::WriteUserSettings()
         // The bounds of the last normal state stay in the file, so the window comes back maximized over them.
         ini.WriteBool("PrgFenster", "maximized", true);
     } else if (!(windowState() & Qt::WindowMinimized)) {
-        ini.WriteInteger("PrgFenster", "left", x());
-        ini.WriteInteger("PrgFenster", "top", y());
+        ini.WriteInteger("PrgFenster", "left", geometry().x());
+        ini.WriteInteger("PrgFenster", "top", geometry().y());
         ini.WriteInteger("PrgFenster", "width", width());
         ini.WriteInteger("PrgFenster", "height", height());
         ini.WriteBool("PrgFenster", "maximized", false);
