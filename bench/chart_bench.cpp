@@ -1,17 +1,15 @@
 // The chart window: the intake's time per reply line over a mixed stream, one redraw with 20 lines of 100,000
 // points, a page change and a pointer move over that chart, and the resident memory of 20 lines after a simulated
 // day at one point per second and past the per-line cap.
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <cmath>
 #include <fstream>
 #include <qcustomplot.h>
 #include <unistd.h>
 
+#include "bench_windows.h"
 #include "recording/chart_window.h"
 #include "workbench/windows.h"
 
@@ -208,17 +206,8 @@ BENCHMARK(MemoryOfTwentyLines)->Unit(benchmark::kSecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The windows keep their settings in a documents folder of their own, not the user's.
-    QTemporaryDir documents;
-    qputenv("VELANTOR_DOCUMENTS", documents.path().toUtf8());
-    QApplication application(argc, argv);
-    CreateWindows();
+    BenchWindows windows(argc, argv);
     SetUpLines();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    DestroyWindows();
+    BenchWindows::Run(argc, argv);
     return 0;
 }

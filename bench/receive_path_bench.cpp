@@ -5,14 +5,12 @@
 // every line while its window is closed. ReceiveReplyLines runs with the windows hidden. ReceiveReplyLinesShown shows
 // the main window on the DATA/DEBUG page and paints what changed after every batch of the mix, far more often than
 // the 100 ms tick paints a fast stream. RECEIVE_BENCH_LINES sets a shorter run for profiling.
-#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QTabWidget>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include "bench_windows.h"
 #include "recording/chart_window.h"
 #include "simulated_system.h"
 #include "workbench/data_debug_page.h"
@@ -141,13 +139,7 @@ void ParseReplyLines(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The windows keep their settings in a documents folder of their own, not the user's.
-    QTemporaryDir documents;
-    qputenv("VELANTOR_DOCUMENTS", documents.path().toUtf8());
-    QApplication application(argc, argv);
-    CreateWindows();
+    BenchWindows windows(argc, argv);
     Form16->show();
     Form16->hide();
     // Whole batches, as the TCP poll hands them over, until a million lines have passed.
@@ -161,9 +153,6 @@ int main(int argc, char **argv)
         ->Iterations(batches)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ParseReplyLines", ParseReplyLines)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    DestroyWindows();
+    BenchWindows::Run(argc, argv);
     return 0;
 }
