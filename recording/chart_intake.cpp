@@ -95,7 +95,7 @@ void TForm16::TakeTextValue(const QString &line)
 void TForm16::AddPoint(int line, qint32 value)
 {
     ChartSeries &series = *Series[size_t(line - 1)];
-    series.Add(value, WallClock().toMSecsSinceEpoch());
+    series.Add(value, WallClockMs());
     // A cleared chart titles every series "-": its next point names it.
     QCPGraph *graph = series.Graph();
     if (graph->name().contains(u'-')) {

@@ -87,7 +87,7 @@ void TForm16::ProcDatensatzAnlegen()
         lines.append({LineSrc[at] + LineChan[at], value == ChartIntake::NoValue ? QString() : QString::number(value),
                       ChartLineOwdNo[at], ChartLineStatus[at], ChartLineErrorCounter[at], ChartLineArticle[at]});
     }
-    const QDateTime now = WallClock();
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(WallClockMs());
     const ChartRecord::Text record = ChartRecord::Build(lines, CheckBox14->isChecked(), Regional::ShortDate(now.date()),
                                                         Regional::LongTime(now.time()));
 

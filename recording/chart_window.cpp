@@ -43,7 +43,7 @@ template <typename T> T *Control(const QWidget *form, const char *kind, int numb
 
 TForm16::TForm16()
     : SecondaryWindow("Form16", "Chart", QSize(920, 480))
-    , WallClock([] { return QDateTime::currentDateTime(); })
+    , WallClockMs([] { return QDateTime::currentMSecsSinceEpoch(); })
 {
     ChartLineValue.fill(ChartIntake::NoValue);
     BuildOptions();

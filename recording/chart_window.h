@@ -117,8 +117,9 @@ public:
     void CornerButton1Click();
     void HideValueDisplay();
 
-    // The local time of points and records; tests fix it.
-    std::function<QDateTime()> WallClock;
+    // The time of points and records in milliseconds since the epoch, taken for every point, so without a time
+    // zone; tests fix it.
+    std::function<qint64()> WallClockMs;
 
     // ---- controls
     QWidget *Panel1; // the options above the chart

@@ -114,7 +114,7 @@ class ChartRecordingTest : public QObject
     {
         Windows = new TestWindows(QLocale(QLocale::German, QLocale::Germany));
         Now = Start;
-        Form16->WallClock = [this] { return Now; };
+        Form16->WallClockMs = [this] { return Now.toMSecsSinceEpoch(); };
     }
     void ShowChart()
     {
