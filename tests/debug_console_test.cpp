@@ -18,6 +18,7 @@
 #include "link/shapes.h"
 #include "link_fixture.h"
 #include "recording/debug_console_window.h"
+#include "test_files.h"
 #include "workbench/data_debug_page.h"
 #include "workbench/editor_items.h"
 #include "workbench/elided_text.h"
@@ -28,19 +29,6 @@
 using Source = TForm1::LineSource;
 
 namespace {
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // The commands the console echoed, each with its milliseconds since the previous timed send.
 QStringList Echoes()
@@ -226,7 +214,7 @@ void DebugConsoleTest::memoIsSavedWithCrLf()
     memo->setPlainText("_RUN|1\n>>> get,sys,info\nGr\u00FCn");
     Answer = Folder->filePath("memo.txt");
     Form1->TabItem8->Button40->click();
-    QCOMPARE(ReadAll(Answer), QByteArray("_RUN|1\r\n>>> get,sys,info\r\nGr\xFCn\r\n"));
+    QCOMPARE(FileBytesOrMissing(Answer), QByteArray("_RUN|1\r\n>>> get,sys,info\r\nGr\xFCn\r\n"));
     QCOMPARE(Asked.size(), 1);
     QCOMPARE(Asked[0].Title, QString("Dateiname eingeben:"));
     QCOMPARE(Asked[0].Filter, QString("Textdatei (*.txt)"));
@@ -238,7 +226,7 @@ void DebugConsoleTest::memoIsSavedWithCrLf()
 
     memo->clear();
     Form1->TabItem8->Button40->click();
-    QCOMPARE(ReadAll(Answer), QByteArray());
+    QCOMPARE(FileBytesOrMissing(Answer), QByteArray());
     QVERIFY(Form7->Shown.isEmpty());
 
     // A folder that is not there: the memo cannot be saved, and the user is told.
@@ -365,7 +353,7 @@ void DebugConsoleTest::forcedPauseSpacesTheSends()
     int ticks = 0;
     while (!Form19->CommandQueue.isEmpty() && ticks++ < 1000)
         Run(10);
-    const QString record = QString::fromLatin1(ReadAll(Answer));
+    const QString record = QString::fromLatin1(FileBytesOrMissing(Answer));
     QStringList recorded;
     for (const QString &line : record.split("\r\n"))
         if (line.contains(">>> "))
@@ -438,7 +426,7 @@ void DebugConsoleTest::recordHeaderOnlyForANewFile()
     Form1->ProcEmpfangen("_NAME|K\u00FCche\r\n", Source::Serial);
     const QString expected = "Datum;Uhrzeit;Daten;\r\n" + RecordLinePattern("_RUN|1") + RecordLinePattern("---") +
                              RecordLinePattern("_NAME|K\u00FCche") + RecordLinePattern("---");
-    const QString record = QString::fromLatin1(ReadAll(Answer));
+    const QString record = QString::fromLatin1(FileBytesOrMissing(Answer));
     QVERIFY2(QRegularExpression("^" + expected + "$").match(record).hasMatch(), qPrintable(record));
 
     // Cancelling the dialog unticks the box and records nothing.
@@ -486,11 +474,11 @@ void DebugConsoleTest::settingsNeverLoadedAreNotWritten()
 {
     const QString path = Form1->InternDir + "registration.ini";
     const QByteArray stored = "[DebugIntern]\r\nBefehl1=get,sys,run\r\nIntervall1=00:00:05\r\n";
-    WriteAll(path, stored);
+    WriteBytes(path, stored);
     Row(1).Command->setEditText("get,sys,info");
     bool canClose = true;
     Form1->FormCloseQuery(canClose);
-    QCOMPARE(ReadAll(path), stored);
+    QCOMPARE(FileBytesOrMissing(path), stored);
 }
 
 void DebugConsoleTest::settingsLoadAndSave()
@@ -508,7 +496,7 @@ void DebugConsoleTest::settingsLoadAndSave()
                       .arg(row - 1, 2, 10, QChar(u'0'))
                       .arg(row - 3, 2, 10, QChar(u'0'))
                       .toLatin1();
-    WriteAll(path, stored);
+    WriteBytes(path, stored);
 
     Form1->Button108Click();
     QCOMPARE(Form19->DebugSettingsLoaded, quint8(1));
@@ -535,7 +523,7 @@ void DebugConsoleTest::settingsLoadAndSave()
     Row(4).Command->setEditText("get,owb,count");
     Form19->SpinBox1->setValue(0);
     Form19->close();
-    const QString written = QString::fromLatin1(ReadAll(path));
+    const QString written = QString::fromLatin1(FileBytesOrMissing(path));
     for (const QString &line : {"PORT=ETHERNET", "Befehl1=get,sys,run", "Befehl4=get,owb,count", "Intervall3=13:00:00",
                                 "Intervall2=20:00:00", "Intervall10=00:09:07", "Zwangspause=0", "FormHeight=700"})
         QVERIFY2(written.contains(line + QString("\r\n")), qPrintable(line));
