@@ -38,6 +38,7 @@
 #include "workbench/system_page.h"
 #include "workbench/tab_visibility.h"
 #include "workbench/version_text.h"
+#include "workbench/window_placement.h"
 #include "workbench/windows.h"
 
 class MainWindowTest : public QObject
@@ -93,6 +94,24 @@ private slots:
         QVERIFY(Form9->isVisible());
         QTest::keyClick(Form9->Button1, Qt::Key_Enter);
         QVERIFY(!Form9->isVisible());
+    }
+
+    // A start without saved bounds fits the designed size into the screen's work area, frame included, but never
+    // below the minimum.
+    void firstStartSize_data()
+    {
+        QTest::addColumn<QRect>("workArea");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("large screen keeps the design") << QRect(0, 0, 1920, 1050) << QSize(1024, 768);
+        QTest::newRow("laptop with a panel") << QRect(0, 32, 1366, 736) << QSize(1024, 688);
+        QTest::newRow("small screen") << QRect(0, 0, 1024, 768) << QSize(1008, 720);
+        QTest::newRow("tiny screen stops at the minimum") << QRect(0, 0, 800, 600) << QSize(900, 600);
+    }
+    void firstStartSize()
+    {
+        QFETCH(QRect, workArea);
+        QFETCH(QSize, size);
+        QCOMPARE(FirstStartSize(QSize(1024, 768), QSize(900, 600), workArea), size);
     }
 
     void createHandler_initialState()

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
 #include <QTimer>
 #include <exception>
 
@@ -8,6 +9,7 @@
 #include "workbench/main_window.h"
 #include "workbench/program_folders.h"
 #include "workbench/splash_window.h"
+#include "workbench/window_placement.h"
 #include "workbench/windows.h"
 
 int main(int argc, char *argv[])
@@ -25,6 +27,8 @@ int main(int argc, char *argv[])
     }
 
     CreateWindows();
+    // Saved bounds, read when the window is shown, take the place of this size.
+    Form1->resize(FirstStartSize(Form1->size(), Form1->minimumSize(), Form1->screen()->availableGeometry()));
     Form1->show();
     // The timers of the link, the chart and the debug console run from the start to the end of the program, whether
     // or not their windows are shown (tests drive their ticks themselves).

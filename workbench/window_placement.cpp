@@ -13,3 +13,12 @@ void CentreOverMainWindow(QWidget *window)
     window->move(int(std::lround(main.left() + main.width() / 2.0 - window->width() / 2.0)),
                  int(std::lround(main.top() + main.height() / 2.0 - window->height() / 2.0)));
 }
+
+QSize FirstStartSize(const QSize &designed, const QSize &minimum, const QRect &workArea)
+{
+    // Title bar and borders: the frame is not known before the window manager has framed the window.
+    constexpr int FrameWidth = 16;
+    constexpr int FrameHeight = 48;
+    return designed.boundedTo(QSize(workArea.width() - FrameWidth, workArea.height() - FrameHeight))
+        .expandedTo(minimum);
+}
