@@ -75,14 +75,6 @@ void WriteFile(const QString &path, const QByteArray &bytes, const QDateTime &mo
         QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
 }
 
-QStringList Items(const QListWidget *list)
-{
-    QStringList items;
-    for (int row = 0; row < list->count(); ++row)
-        items << list->item(row)->text();
-    return items;
-}
-
 void Select(QListWidget *list, const QString &text)
 {
     const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
@@ -259,9 +251,9 @@ void FtpWindowsTest::listings()
     OpenFirmwareDownload(1);
     QCOMPARE(Form10->windowTitle(), "FIRMWAREDOWNLOAD");
     QCOMPARE(Form10->size(), QSize(730, 425));
-    QCOMPARE(Items(Form10->ListBox10),
+    QCOMPARE(ListRows(Form10->ListBox10),
              QStringList({"drop.bin1", "fw_1_24.bin1", "pack.zip", "readme.txt", "stall.bin1"}));
-    QStringList folders = Items(Form10->ListBox9);
+    QStringList folders = ListRows(Form10->ListBox9);
     folders.sort();
     QCOMPARE(folders, QStringList({"v1.22", "v1.23"}));
     QCOMPARE(Form10->Text1->text(), "FILES (firmware_stable)");
@@ -280,7 +272,7 @@ void FtpWindowsTest::listings()
     Select(Form10->ListBox9, "v1.23");
     Form10->ListBox9->setFocus();
     QTest::keyClick(Form10->ListBox9, Qt::Key_Return);
-    QTRY_COMPARE_WITH_TIMEOUT(Items(Form10->ListBox10), QStringList{"fw_1_23.bin1"}, Wait);
+    QTRY_COMPARE_WITH_TIMEOUT(ListRows(Form10->ListBox10), QStringList{"fw_1_23.bin1"}, Wait);
     QCOMPARE(Form10->Text1->text(), "FILES (firmware_stable/v1.23)");
     QVERIFY(Form10->ListBox9->count() == 0);
     QVERIFY(Form10->Button1->isEnabled());
@@ -294,7 +286,7 @@ void FtpWindowsTest::listings()
     Form10->close();
     Form10->ListBox10->clear();
     OpenFirmwareDownload(2);
-    QCOMPARE(Items(Form10->ListBox10), QStringList{"fw_1_25_beta.bin1"});
+    QCOMPARE(ListRows(Form10->ListBox10), QStringList{"fw_1_25_beta.bin1"});
     QCOMPARE(Form10->Text1->text(), "FILES (firmware_beta)");
     QVERIFY(Form7->Shown.isEmpty());
 }
@@ -489,7 +481,7 @@ void FtpWindowsTest::updateOffer()
     OpenUpdate(program);
 
     const QString time = QLocale("de_DE").toString(ServerTime.toLocalTime(), "dd.MM.yyyy HH:mm:ss");
-    QStringList offered = Items(Form15->ListBox2);
+    QStringList offered = ListRows(Form15->ListBox2);
     offered.sort();
     QCOMPARE(offered, QStringList({"Logo.jpg | " + time, "VelantorUpdater.exe | " + time, "velantor | " + time}));
     for (int row = 0; row < Form15->ListBox2->count(); ++row)
@@ -498,8 +490,8 @@ void FtpWindowsTest::updateOffer()
     QVERIFY(Form15->Button2->isEnabled());
     QVERIFY(!Form15->Button1->isEnabled());
     QCOMPARE(Form15->ListBox10->count(), 4);
-    QVERIFY(Items(Form15->ListBox1).contains("VelantorUpdater.exe | "));
-    QVERIFY(Items(Form15->ListBox10).contains("velantor | " + time + " | " + QString::number(Firmware.size())));
+    QVERIFY(ListRows(Form15->ListBox1).contains("VelantorUpdater.exe | "));
+    QVERIFY(ListRows(Form15->ListBox10).contains("velantor | " + time + " | " + QString::number(Firmware.size())));
 
     QTest::mouseDClick(Form15->Text1, Qt::LeftButton);
     QCOMPARE(Form15->width(), TForm15::WideWidth);
