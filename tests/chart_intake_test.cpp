@@ -5,6 +5,7 @@
 #include <limits>
 #include <qcustomplot.h>
 
+#include "chart_lines.h"
 #include "recording/chart_intake_rules.h"
 #include "recording/chart_window.h"
 #include "recording/color_combo_box.h"
@@ -17,14 +18,6 @@ using Operation = TForm16::Operation;
 namespace {
 
 constexpr qint32 Held = 77; // a value held from before, which a line must not overwrite
-
-// Chart line L of this window shows src with chan ("" the main value).
-void SetLine(int line, const QString &src, const QString &chan)
-{
-    const TForm16::LineControls controls = Form16->ChartLine(line);
-    controls.Source->setCurrentText(src);
-    controls.Channel->setCurrentText(chan);
-}
 
 QString SourceOf(int line)
 {
@@ -39,14 +32,6 @@ QString ChannelOf(int line)
 bool Shown(int line)
 {
     return Form16->Componente(16, Operation::CheckBox, line + 9) == "1";
-}
-
-QString ModbusLine(int unit, const QList<int> &bytes)
-{
-    QString line = "OWD" + QString::number(unit) + "|MODBUS-DATA:";
-    for (const int byte : bytes)
-        line += QString::number(byte) + ',';
-    return line;
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <qcustomplot.h>
 
+#include "chart_lines.h"
 #include "link/ini_file.h"
 #include "link/interface_page.h"
 #include "link/message_dialog.h"
@@ -66,25 +67,10 @@ using ChartIntake::NoValue;
 const QDateTime Start(QDate(2026, 12, 14), QTime(21, 45, 3));
 const QString FirstFile = QStringLiteral("20261214_214503.csv");
 
-void SetLine(int line, const QString &src, const QString &chan)
-{
-    const TForm16::LineControls controls = Form16->ChartLine(line);
-    controls.Source->setCurrentText(src);
-    controls.Channel->setCurrentText(chan);
-}
-
 void Ticks(int count)
 {
     for (int i = 0; i < count; ++i)
         Form16->Timer1Timer();
-}
-
-QString ModbusLine(int unit, const QList<int> &bytes)
-{
-    QString line = "OWD" + QString::number(unit) + "|MODBUS-DATA:";
-    for (const int byte : bytes)
-        line += QString::number(byte) + ',';
-    return line;
 }
 
 QStringList RecordLines(const QString &name)
