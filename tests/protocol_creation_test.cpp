@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,6 +26,7 @@
 #include "link/interface_page.h"
 #include "link/message_dialog.h"
 #include "link/regional.h"
+#include "program_output.h"
 #include "projects/html_to_pdf_window.h"
 #include "projects/project_general_page.h"
 #include "projects/protocol_placeholders.h"
@@ -53,18 +53,9 @@ QString MixedCase(const QString &token)
     return mixed;
 }
 
-QByteArray Run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        qWarning() << program << arguments << "failed:" << process.readAllStandardError();
-    return process.readAllStandardOutput();
-}
-
 QString PdfText(const QString &pdf)
 {
-    return QString::fromUtf8(Run("pdftotext", {"-layout", pdf, "-"}));
+    return QString::fromUtf8(RunProgram("pdftotext", {"-layout", pdf, "-"}));
 }
 
 void AddDevices(const QStringList &rows)
@@ -355,7 +346,7 @@ private slots:
         DesktopOpen::Install([](const QUrl &) { return false; });
         Form1->CreatePDF();
         QCOMPARE(ShownMessages(), QStringList{"INFORMATION: Es ist ein Fehler beim Öffnen aufgetreten"});
-        QVERIFY(Run("pdfinfo", {pdf}).contains("Pages:"));
+        QVERIFY(RunProgram("pdfinfo", {pdf}).contains("Pages:"));
 
         Form7->Shown.clear();
         Dialogs.clear();
@@ -414,7 +405,7 @@ private slots:
         for (const QString &shown : {"C-0004224", "Kundin Beispiel", "Hall temperature", "Living room lights",
                                      "Shutters south", "Dimmer kitchen", "Heating valve", "Temperatursensor DS1820"})
             QVERIFY2(text.contains(shown), qPrintable(shown + " missing in:\n" + text));
-        QVERIFY(QString(Run("pdfinfo", {pdf})).contains(QRegularExpression("Page size: +595 x 842 pts")));
+        QVERIFY(QString(RunProgram("pdfinfo", {pdf})).contains(QRegularExpression("Page size: +595 x 842 pts")));
     }
 };
 

@@ -1,7 +1,6 @@
 #include <QDir>
 #include <QFontMetricsF>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -10,6 +9,7 @@
 
 #include "link/message_dialog.h"
 #include "link/windows1252.h"
+#include "program_output.h"
 #include "projects/html_to_pdf_window.h"
 #include "projects/pdf_protocol_canvas.h"
 #include "projects/protocol_template_scanner.h"
@@ -40,7 +40,6 @@ class ProtocolPdfTest : public QObject
     bool ConvertedWithButtonsShown = false;
 
     ProtocolProgress RecordingProgress();
-    static QByteArray Run(const QString &program, const QStringList &arguments);
     static QList<QList<Word>> WordsPerPage(const QString &pdf);
 
 private slots:
@@ -76,19 +75,10 @@ ProtocolProgress ProtocolPdfTest::RecordingProgress()
     return progress;
 }
 
-QByteArray ProtocolPdfTest::Run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        qWarning() << program << arguments << "failed:" << process.readAllStandardError();
-    return process.readAllStandardOutput();
-}
-
 QList<QList<ProtocolPdfTest::Word>> ProtocolPdfTest::WordsPerPage(const QString &pdf)
 {
     QList<QList<Word>> pages;
-    QXmlStreamReader xml(Run("pdftotext", {"-bbox", pdf, "-"}));
+    QXmlStreamReader xml(RunProgram("pdftotext", {"-bbox", pdf, "-"}));
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -118,23 +108,23 @@ void ProtocolPdfTest::initTestCase()
 
 void ProtocolPdfTest::sample_pagesSizeFontsAndDocumentInformation()
 {
-    const QString info = Run("pdfinfo", {SamplePdf});
+    const QString info = RunProgram("pdfinfo", {SamplePdf});
     QVERIFY2(info.contains(QRegularExpression("Pages: +2\n")), qPrintable(info));
     QVERIFY(info.contains(QRegularExpression("Page size: +595 x 842 pts")));
     QVERIFY(info.contains(QRegularExpression("Creator: +Ormix-Zuridizoda\n")));
     QVERIFY(info.contains("CreationDate:"));
-    const QString metadata = Run("pdfinfo", {"-meta", SamplePdf});
+    const QString metadata = RunProgram("pdfinfo", {"-meta", SamplePdf});
     QVERIFY2(metadata.contains("<dc:creator><rdf:Seq><rdf:li>Ormix-Zuridizoda</rdf:li></rdf:Seq></dc:creator>"),
              qPrintable(metadata));
 
-    const QString fonts = Run("pdffonts", {SamplePdf});
+    const QString fonts = RunProgram("pdffonts", {SamplePdf});
     QVERIFY2(fonts.contains(QRegularExpression("\nLiberationSans +")), qPrintable(fonts));
     QVERIFY(fonts.contains(QRegularExpression("\nLiberationSans-Bold +")));
 }
 
 void ProtocolPdfTest::sample_oneLogoOnEveryPage()
 {
-    const QStringList lines = QString(Run("pdfimages", {"-list", SamplePdf})).split('\n', Qt::SkipEmptyParts);
+    const QStringList lines = QString(RunProgram("pdfimages", {"-list", SamplePdf})).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2 + 2); // two header lines
     for (int page = 1; page <= 2; ++page) {
         const QStringList fields = lines[1 + page].simplified().split(' ');
@@ -180,7 +170,8 @@ void ProtocolPdfTest::sample_everyTextWhereTheLayoutPutIt()
 
 void ProtocolPdfTest::sample_cellBackgroundColours()
 {
-    Run("pdftoppm", {"-r", "72", "-f", "1", "-l", "1", "-png", "-singlefile", SamplePdf, Folder.filePath("page1")});
+    RunProgram("pdftoppm",
+               {"-r", "72", "-f", "1", "-l", "1", "-png", "-singlefile", SamplePdf, Folder.filePath("page1")});
     const QImage page(Folder.filePath("page1.png"));
     QCOMPARE(page.size(), QSize(595, 842));
     // Inside the right end of the empty grey header cell (683 to 700 high) and of the red cell (640 to 683), both
@@ -230,7 +221,7 @@ void ProtocolPdfTest::templateEncoding()
     file.close();
     const QString pdf = Folder.filePath("encoded.pdf");
     QVERIFY(Form6->HtmlToPdfConvert(file.fileName(), pdf, Folder.filePath("no logo.jpg")));
-    QCOMPARE(QString::fromUtf8(Run("pdftotext", {pdf, "-"})).trimmed(), text);
+    QCOMPARE(QString::fromUtf8(RunProgram("pdftotext", {pdf, "-"})).trimmed(), text);
 }
 
 void ProtocolPdfTest::failure_data()
