@@ -18,6 +18,7 @@
 #include "services/support_mail_body.h"
 #include "services/support_mail_window.h"
 #include "workbench/control_events.h"
+#include "workbench/list_rows.h"
 #include "workbench/main_window.h"
 #include "workbench/owd_devices_page.h"
 #include "workbench/settings_main_page.h"
@@ -74,8 +75,7 @@ SupportMailContent Snapshot(const TForm1 &form)
 
     const OwdDevicesPage *devices = form.TabItem4;
     content.DevicesCaption = devices->OwdGroup->title();
-    for (int row = 0; row < devices->ListBox1->count(); ++row)
-        content.DeviceRows << devices->ListBox1->item(row)->text();
+    content.DeviceRows = ListRows(devices->ListBox1);
     return content;
 }
 
