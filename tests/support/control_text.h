@@ -7,6 +7,7 @@
 #include <QSpinBox>
 
 #include "link/message_dialog.h"
+#include "workbench/list_rows.h"
 #include "workbench/main_window.h"
 #include "workbench/windows.h"
 
@@ -25,15 +26,6 @@ inline QString ShownText(const QString &name)
     if (auto *spin = qobject_cast<QSpinBox *>(control))
         return QString::number(spin->value());
     return "<no text in " + name + ">";
-}
-
-// The rows of a list box, top to bottom.
-inline QStringList ListRows(const QListWidget *list)
-{
-    QStringList rows;
-    for (int row = 0; row < list->count(); ++row)
-        rows << list->item(row)->text();
-    return rows;
 }
 
 // The messages the message window has shown, each as "caption: text".
