@@ -62,8 +62,7 @@ void CommandMemo::setPlainText(const QString &text)
 
 void CommandMemo::appendPlainText(const QString &text)
 {
-    const QScrollBar *bar = verticalScrollBar();
-    AppendLines(text.split(u'\n'), Text.Maximum(), bar->value() == bar->maximum());
+    AppendLines(text.split(u'\n'), Text.Maximum(), ShowsEnd());
 }
 
 void CommandMemo::clear()
@@ -79,15 +78,12 @@ void CommandMemo::AppendLines(const QStringList &lines, qsizetype keep, bool sho
     for (const QString &line : lines)
         Text.Append(line);
     Text.KeepLast(keep);
-    if (showEnd)
-        TopLine = EndTop();
-    SyncScrollBar();
-    viewport()->update();
+    Resync(showEnd);
 }
 
 void CommandMemo::ScrollToEnd()
 {
-    ScrollTo(EndTop());
+    Resync(true);
 }
 
 bool CommandMemo::ShowsLine(qsizetype index) const
@@ -197,11 +193,24 @@ void CommandMemo::SyncScrollBar()
     TopLine = first + bar->value();
 }
 
+bool CommandMemo::ShowsEnd() const
+{
+    const QScrollBar *bar = verticalScrollBar();
+    return bar->value() == bar->maximum();
+}
+
+void CommandMemo::Resync(bool showEnd)
+{
+    if (showEnd)
+        TopLine = EndTop();
+    SyncScrollBar();
+    viewport()->update();
+}
+
 void CommandMemo::ScrollTo(qint64 top)
 {
     TopLine = top;
-    SyncScrollBar();
-    viewport()->update();
+    Resync(false);
 }
 
 void CommandMemo::EnsureVisible(qint64 line)
@@ -342,12 +351,9 @@ void CommandMemo::PaintRow(QPainter &painter, const Row &row, const std::pair<Pl
 
 void CommandMemo::resizeEvent(QResizeEvent *event)
 {
-    const QScrollBar *bar = verticalScrollBar();
-    const bool showedEnd = bar->value() == bar->maximum();
+    const bool showedEnd = ShowsEnd();
     QAbstractScrollArea::resizeEvent(event);
-    SyncScrollBar();
-    if (showedEnd)
-        ScrollToEnd();
+    Resync(showedEnd);
 }
 
 void CommandMemo::changeEvent(QEvent *event)
@@ -355,8 +361,7 @@ void CommandMemo::changeEvent(QEvent *event)
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         Glyphs = std::make_unique<TextGlyphs>(font());
-        SyncScrollBar();
-        viewport()->update();
+        Resync(false);
     }
 }
 

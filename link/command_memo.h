@@ -79,6 +79,10 @@ private:
     qint64 TopShowingAtBottom(qint64 last) const;
     qint64 EndTop() const;
     void SyncScrollBar();
+    // Whether the scroll bar stands at its end.
+    bool ShowsEnd() const;
+    // Fits the scroll bar to the text and the view, first moving the view to the end of the text when showEnd.
+    void Resync(bool showEnd);
     void ScrollTo(qint64 top);
     void EnsureVisible(qint64 line);
 

@@ -46,6 +46,21 @@ bool CountedDown(TForm1 &form)
     return form.OwdRestoreWait == 0;
 }
 
+// A plain wait: once its countdown has run out, the restore goes on in state next.
+void WaitThen(TForm1 &form, int next)
+{
+    if (CountedDown(form))
+        form.OwdRestoreState = next;
+}
+
+// A step that tells the user what it does, sends its command and waits in state for the controller.
+void Send(TForm1 &form, const QString &note, const QString &command, int state, int wait)
+{
+    Note(note);
+    form.TcpUdpRsClient1Senden(command, 0);
+    Enter(form, state, wait);
+}
+
 // What selecting a row fills and the restore then sends.
 QStringList DeviceFields(const TForm1 &form)
 {
@@ -147,25 +162,19 @@ void TForm1::OwdRestoreStep()
         OwdRestoreAck = 0;
         OwdRestoreFailure.clear();
         OwdRestoreSkippedRows = UnsendableRows(RESTORE->ListBox6);
-        Note("STOP RUNNING OWB...");
-        TcpUdpRsClient1Senden("set,sys,run,0", 0);
-        Enter(*this, 199, 10);
+        Send(*this, "STOP RUNNING OWB...", "set,sys,run,0", 199, 10);
         break;
     case 199:
-        if (CountedDown(*this))
-            OwdRestoreState = 198;
+        WaitThen(*this, 198);
         break;
     case 198:
-        Note("DELETE ALL OWD IN CONTROLLER...");
-        TcpUdpRsClient1Senden("set,owb,delall", 0);
+        Send(*this, "DELETE ALL OWD IN CONTROLLER...", "set,owb,delall", 197, 10);
         TabItem4->TabItem20->Text65->setText(QStringLiteral("---"));
         TabItem4->TabItem20->ComboEdit14->setEditText(QString());
         SelectRow(*this, 0);
-        Enter(*this, 197, 10);
         break;
     case 197:
-        if (CountedDown(*this))
-            OwdRestoreState = 196;
+        WaitThen(*this, 196);
         break;
     case 196:
         while (!RowToRestore(*this) && NextRowExists(*this))
@@ -240,22 +249,17 @@ void TForm1::OwdRestoreStep()
         }
         break;
     case 60:
-        Note("SAVE ALL OWD TO CONTROLLER PERMANENT...");
-        TcpUdpRsClient1Senden("set,owb,save", 0);
-        Enter(*this, 59, 50);
+        Send(*this, "SAVE ALL OWD TO CONTROLLER PERMANENT...", "set,owb,save", 59, 50);
         break;
     case 59:
         if (CountedDown(*this) || OwdRestoreAck == ListSaved)
             OwdRestoreState = 58;
         break;
     case 58:
-        Note("START RUNNING OWB...");
-        TcpUdpRsClient1Senden("set,sys,run,1", 0);
-        Enter(*this, 57, 10);
+        Send(*this, "START RUNNING OWB...", "set,sys,run,1", 57, 10);
         break;
     case 57:
-        if (CountedDown(*this))
-            OwdRestoreState = 56;
+        WaitThen(*this, 56);
         break;
     case 56: {
         SelectRow(*this, 0);
@@ -272,8 +276,7 @@ void TForm1::OwdRestoreStep()
         break;
     }
     case 10:
-        if (CountedDown(*this))
-            OwdRestoreState = 9;
+        WaitThen(*this, 9);
         break;
     case 9:
         // The restore is over before the settings restore is asked, which refuses while it runs.

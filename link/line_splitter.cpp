@@ -58,16 +58,10 @@ void LineSplitter::Append(QStringView chunk)
     Text += chunk.sliced(copied);
     if (lastLineEnd > copied)
         LastLineEnd = chunkStart + lastLineEnd;
-    if (Text.size() > MaxWaiting)
-        DropOldest();
-}
-
-void LineSplitter::DropOldest()
-{
-    // Down to three quarters, so that a peer that keeps sending does not cost a drop per chunk.
-    const qsizetype removed = DropOldestLines(Text, MaxWaiting / 4 * 3);
-    LastLineEnd = qMax<qsizetype>(0, LastLineEnd - removed);
-    Dropped += removed;
+    if (const qsizetype removed = DropOldestWaiting(Text); removed > 0) {
+        LastLineEnd = qMax<qsizetype>(0, LastLineEnd - removed);
+        Dropped += removed;
+    }
 }
 
 bool LineSplitter::NextLine(QString &line)
@@ -119,6 +113,13 @@ qsizetype DropOldestLines(QString &text, qsizetype keep)
     const qsizetype drop = cr < 0 ? excess : cr + 1;
     text.remove(0, drop);
     return drop;
+}
+
+qsizetype DropOldestWaiting(QString &text)
+{
+    if (text.size() <= LineSplitter::MaxWaiting)
+        return 0;
+    return DropOldestLines(text, LineSplitter::MaxWaiting / 4 * 3);
 }
 
 QString PrintableText(QStringView line)

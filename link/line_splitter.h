@@ -32,8 +32,6 @@ public:
     qsizetype TakeDropped() { return std::exchange(Dropped, 0); }
 
 private:
-    void DropOldest();
-
     QString Text;
     qsizetype Taken = 0;       // start of the first line not taken yet
     qsizetype LastLineEnd = 0; // just behind the last CR
@@ -43,6 +41,9 @@ private:
 
 // Removes whole lines from the front of text until at most keep characters are left; the characters removed.
 qsizetype DropOldestLines(QString &text, qsizetype keep);
+// Received text that waits is bounded by LineSplitter::MaxWaiting: beyond it the oldest lines go, down to three
+// quarters of it, so that a peer that keeps sending does not cost a drop per chunk; the characters removed.
+qsizetype DropOldestWaiting(QString &text);
 
 // The line with only the characters 32 to 126, as the chart and the memos show it.
 QString PrintableText(QStringView line);

@@ -12,8 +12,9 @@ void MemoBatch::Add(const QString &line)
 
 void MemoBatch::AppendTo(CommandMemo *memo, bool showEnd, bool separate)
 {
-    memo->AppendLines(Lines, CommandMemoMaxLines, showEnd);
-    Lines.clear();
+    // The separation line goes with the batch, so that the memo syncs its scroll bar and asks for a repaint once.
     if (separate)
-        memo->AppendLines({SeparationLine}, CommandMemoMaxLines + 1, showEnd);
+        Lines.append(SeparationLine);
+    memo->AppendLines(Lines, CommandMemoMaxLines + (separate ? 1 : 0), showEnd);
+    Lines.clear();
 }

@@ -17,8 +17,6 @@ constexpr qint64 QuietWaitMs = 20;
 constexpr int StalePolls = 5;
 // A UDP reply is handed on once no datagram came for this long, or at the latest one tick later.
 constexpr qint64 UdpQuietMs = 100;
-// Received UDP text not yet handed on; more drops the oldest lines.
-constexpr qsizetype UdpWaitingLimit = LineSplitter::MaxWaiting;
 
 } // namespace
 
@@ -73,8 +71,8 @@ void TForm1::IdUDPServer1UDPRead(const QByteArray &datagram, const QHostAddress 
         BootloaderReceive(datagram);
     } else if (UdpInUse()) {
         UdpReceiveBuffer += QString::fromLatin1(datagram);
-        if (UdpReceiveBuffer.size() > UdpWaitingLimit)
-            CountDroppedText(DropOldestLines(UdpReceiveBuffer, UdpWaitingLimit / 4 * 3));
+        // Received text not yet handed on is bounded as the splitter's is.
+        CountDroppedText(DropOldestWaiting(UdpReceiveBuffer));
     }
 }
 

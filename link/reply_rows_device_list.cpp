@@ -32,11 +32,7 @@ QListWidgetItem *AppendRow(QListWidget *list, const QString &text, quint32 colou
     if (list->count() >= ListMaxRows)
         delete list->takeItem(0);
     // The rows' font is made once: styling a font for every row cost as much as the rest of the row.
-    static const QFont font = [] {
-        QListWidgetItem probe;
-        SetTextFont(&probe, QStringLiteral("Arial"), 12, Colours::Black, QStringLiteral("None"));
-        return probe.font();
-    }();
+    static const QFont font = StyledFont(QFont(), QStringLiteral("Arial"), 12, QStringLiteral("None"));
     // Styled before it joins the list, so that the list hears of it once.
     auto *item = new QListWidgetItem(text);
     item->setFont(font);

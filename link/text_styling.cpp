@@ -10,8 +10,6 @@
 #include <QStyleOptionMenuItem>
 #include <QTableWidgetItem>
 
-namespace {
-
 QFont StyledFont(QFont font, const QString &family, int size, const QString &styleText)
 {
     font.setFamily(family);
@@ -22,6 +20,8 @@ QFont StyledFont(QFont font, const QString &family, int size, const QString &sty
     font.setStrikeOut(false);
     return font;
 }
+
+namespace {
 
 template <typename Item>
 void SetItemTextFont(Item *item, const QString &family, int size, quint32 argb, const QString &styleText)

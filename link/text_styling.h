@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 class QComboBox;
+class QFont;
 class QListWidgetItem;
 class QTableWidgetItem;
 class QWidget;
@@ -16,6 +17,8 @@ class QWidget;
 void SetTextFont(QWidget *control, const QString &family, int size, quint32 argb, const QString &styleText);
 void SetTextFont(QListWidgetItem *item, const QString &family, int size, quint32 argb, const QString &styleText);
 void SetTextFont(QTableWidgetItem *item, const QString &family, int size, quint32 argb, const QString &styleText);
+// The font that SetTextFont gives, made from font.
+QFont StyledFont(QFont font, const QString &family, int size, const QString &styleText);
 
 // Family, size and colour of every item of the list; each item keeps its weight and slant. The drop-down list is
 // made wide enough for the items in their font.
