@@ -211,6 +211,8 @@ private:
     void BuildMenuAndHelp();
     // Connects the controls of the lines whose controls exist and are not connected yet.
     void ConnectChartLines();
+    // The show box of chart line 1 to 20 alone (null where it is not there): the timer looks at it every tick.
+    QCheckBox *LineShowBox(int line) const;
     void RestoreSettings();
     QString RecordFolder() const;
     bool LineActive(int line) const;
