@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <optional>
 
 #include "link/ini_file.h"
 #include "recording/chart_window.h"
@@ -42,14 +43,20 @@ qint32 DefaultColour(int line)
     }
 }
 
-// The user copy counts only when it holds chart settings; else the delivered defaults; else none.
-QString SettingsFile()
+// The user copy counts only when it holds chart settings; else the delivered defaults; else none. The user copy is
+// read once, for the check and the settings alike.
+std::optional<IniFile> SettingsFile()
 {
     const QString user = Form1->InternDir + "registration.ini";
     const QString defaults = Form1->ProgramDir + "Dateien/registration.ini";
-    if (QFile::exists(user) && IniFile(user).ReadInteger(Section, "dummy", 0) == 1)
-        return user;
-    return QFile::exists(defaults) ? defaults : QString();
+    if (QFile::exists(user)) {
+        IniFile ini(user);
+        if (ini.ReadInteger(Section, "dummy", 0) == 1)
+            return ini;
+    }
+    if (QFile::exists(defaults))
+        return IniFile(defaults);
+    return std::nullopt;
 }
 
 // The box's handler runs once after the box is set, also when the box did not change.
@@ -82,10 +89,10 @@ void TForm16::FormShow()
 
 void TForm16::RestoreSettings()
 {
-    const QString path = SettingsFile();
-    if (path.isEmpty())
+    const std::optional<IniFile> file = SettingsFile();
+    if (!file)
         return;
-    const IniFile ini(path);
+    const IniFile &ini = *file;
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
     move(ini.ReadInteger(Section, "FensterLeft", 0), ini.ReadInteger(Section, "FensterTop", 0));
     resize(ini.ReadInteger(Section, "FensterWidth", 930), ini.ReadInteger(Section, "FensterHeight", 480));

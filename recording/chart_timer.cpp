@@ -123,7 +123,7 @@ void TForm16::ProcDatensatzAnlegen()
 void TForm16::KeepOneLineShown()
 {
     for (int line = 1; line <= ChartLines; ++line) {
-        if (const QCheckBox *show = ChartLine(line).Show; show && show->isChecked())
+        if (const QCheckBox *show = LineShowBox(line); show && show->isChecked())
             return;
     }
     CheckBox10->setChecked(true);

@@ -169,7 +169,14 @@ TForm16::LineControls TForm16::ChartLine(int line) const
     const int k = own ? line : line - OwnLines;
     return {Control<QComboBox>(form, "ComboBox", 2 * k - 1), Control<QComboBox>(form, "ComboBox", 2 * k),
             Control<ColorComboBox>(form, "ColorComboBox", k), Control<QCheckBox>(form, "CheckBox", k),
-            Control<QCheckBox>(form, "CheckBox", own ? line + 9 : line + 12)};
+            LineShowBox(line)};
+}
+
+QCheckBox *TForm16::LineShowBox(int line) const
+{
+    const bool own = line <= OwnLines;
+    const QWidget *form = own ? static_cast<const QWidget *>(this) : Form17;
+    return Control<QCheckBox>(form, "CheckBox", own ? line + 9 : line + 12);
 }
 
 QString TForm16::Componente(int formId, Operation operation, int number, int value)

@@ -47,6 +47,8 @@ public:
     // request of the main window.
     void MyClose();
     void FormClose();
+    // The folder chart records go to: the chosen storage folder while it exists, else the program's data folder.
+    QString RecordFolder() const;
 
     // ---- named access to the controls of a chart line (form 16: this window, 17: the chart-lines window)
     enum class Operation { ComboBox, SetComboBoxItemIndex, ColorComboBox, CheckBox, CheckBoxChecked };
@@ -211,8 +213,9 @@ private:
     void BuildMenuAndHelp();
     // Connects the controls of the lines whose controls exist and are not connected yet.
     void ConnectChartLines();
+    // The show box of chart line 1 to 20 alone (null where it is not there): the timer looks at it every tick.
+    QCheckBox *LineShowBox(int line) const;
     void RestoreSettings();
-    QString RecordFolder() const;
     bool LineActive(int line) const;
 
     void AutoAssign(const QString &line);

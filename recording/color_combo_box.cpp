@@ -18,18 +18,38 @@ QIcon Swatch(quint32 argb)
     return QIcon(pixmap);
 }
 
+struct NamedColour
+{
+    QString Caption;
+    quint32 Argb;
+    QIcon Icon;
+};
+
+// The named colours with their swatches, made once for all boxes: every chart line has a box of its own.
+const QList<NamedColour> &NamedColours()
+{
+    static const QList<NamedColour> colours = [] {
+        QList<NamedColour> list;
+        for (const QString &name : QColor::colorNames()) {
+            if (name == u"transparent")
+                continue;
+            QString caption = name;
+            caption[0] = caption[0].toUpper();
+            const quint32 argb = QColor(name).rgba();
+            list.append({caption, argb, Swatch(argb)});
+        }
+        return list;
+    }();
+    return colours;
+}
+
 } // namespace
 
 ColorComboBox::ColorComboBox(QWidget *parent)
     : QComboBox(parent)
 {
-    for (const QString &name : QColor::colorNames()) {
-        if (name == u"transparent")
-            continue;
-        QString caption = name;
-        caption[0] = caption[0].toUpper();
-        AddColour(caption, QColor(name).rgba());
-    }
+    for (const NamedColour &colour : NamedColours())
+        addItem(colour.Icon, colour.Caption, colour.Argb);
     setCurrentIndex(-1);
     connect(this, &QComboBox::currentIndexChanged, this, &ColorComboBox::ColorChanged);
 }

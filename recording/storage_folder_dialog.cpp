@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "link/message_dialog.h"
+#include "recording/chart_window.h"
 #include "workbench/main_window.h"
 #include "workbench/named_controls.h"
 #include "workbench/windows.h"
@@ -130,8 +131,7 @@ void TOKBottomDlg1::showEvent(QShowEvent *event)
 
 void TOKBottomDlg1::FormShow()
 {
-    const QString chosen = Form1->ChartDataDir;
-    OpenAt(!chosen.isEmpty() && QDir(chosen).exists() ? chosen : Form1->DataDir);
+    OpenAt(Form16->RecordFolder());
 }
 
 void TOKBottomDlg1::OpenAt(const QString &folder)
