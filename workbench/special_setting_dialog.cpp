@@ -123,9 +123,6 @@ void TForm9::MyShow(int mode)
     if (!field)
         return;
     Text97->setText(mode == KalAlarmMode ? "KALALARM:" : mode == ActOutMode ? "ACTOUT:" : "ACTLED:");
-    Text1->setText("OWD NO. / SYS");
-    Text2->setText("OUTPUT");
-    Text3->setText("DATA");
     ComboEdit2->show();
     ComboEdit3->show();
 
