@@ -1,5 +1,7 @@
 #include "link/number_text.h"
 
+#include <algorithm>
+
 std::optional<int> WholeNumber(const QString &text)
 {
     // toInt would also take blanks around the digits.
@@ -13,4 +15,9 @@ std::optional<int> WholeNumber(const QString &text)
 int NumberOr(const QString &text, int fallback)
 {
     return WholeNumber(text).value_or(fallback);
+}
+
+bool IsDigits(const QString &text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }

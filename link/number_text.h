@@ -8,3 +8,5 @@
 std::optional<int> WholeNumber(const QString &text);
 // The same, with fallback for any other text.
 int NumberOr(const QString &text, int fallback);
+// Whether text is one or more decimal digits and nothing else (no sign, no blank).
+bool IsDigits(const QString &text);

@@ -13,6 +13,7 @@
 #include "link/colours.h"
 #include "link/list_file.h"
 #include "link/message_dialog.h"
+#include "link/number_text.h"
 #include "link/text_styling.h"
 #include "projects/product_list_file.h"
 #include "workbench/control_events.h"
@@ -26,11 +27,6 @@ namespace {
 constexpr int ShortestProductLine = 5;
 constexpr int ProductTextLength = 100;
 const QString ArticleSeparator = QStringLiteral(" - ");
-
-bool IsDecimalNumber(const QString &text)
-{
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
 
 } // namespace
 
@@ -94,7 +90,7 @@ void TForm2::ListBox1DblClick()
     const QListWidgetItem *row = ListBox1->currentItem();
     const qsizetype blank = row ? row->text().indexOf(u' ') : -1;
     const QString article = blank > 0 ? row->text().left(blank) : QString();
-    if (IsDecimalNumber(article)) {
+    if (IsDigits(article)) {
         Form1->TcpUdpRsClient1Senden(QStringLiteral("set,owd,art,%1,%2").arg(int(Form1->ProductListOwdNo)).arg(article),
                                      0);
         // The controller's list is stale until it has taken the article; the link reloads it half a second later.

@@ -131,13 +131,12 @@ void TForm1::Button54Click()
 
 void TForm1::SaveProject()
 {
-    const QString path = SaveDialog1(
-        {QStringLiteral("Enter the file name:"), QStringLiteral("Project-File (*.ormix)"), QStringLiteral("ormix"),
-         StartFolder(ProjectDir, DataDir),
-         ExportFileName(QStringLiteral("Project_"), TabItem11->Text19->text(), QDateTime::currentDateTime())});
+    const QString path = AskSaveInLastFolder(
+        {QStringLiteral("Enter the file name:"), QStringLiteral("Project-File (*.ormix)"), QStringLiteral("ormix"), {},
+         ExportFileName(QStringLiteral("Project_"), TabItem11->Text19->text(), QDateTime::currentDateTime())},
+        ProjectDir, DataDir);
     if (path.isEmpty())
         return;
-    ProjectDir = FolderOf(path);
     // Written fresh: no device row or note line of an older file may survive into this project.
     IniFile ini(path);
     ini.Clear();

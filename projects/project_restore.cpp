@@ -50,23 +50,18 @@ void ForgetRestoreAll(const TForm1 &form)
     SetTag(form.TabItem14->Button87, 0);
 }
 
-bool IsDecimal(const QString &text)
-{
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
 // Four decimal parts of 0 to 255, as the interface page's address field takes them.
 bool IsDottedAddress(const QString &text)
 {
     const QStringList parts = text.split(u'.');
     return parts.size() == 4 && std::all_of(parts.begin(), parts.end(), [](const QString &part) {
-               return IsDecimal(part) && part.size() <= 3 && part.toInt() <= 255;
+               return IsDigits(part) && part.size() <= 3 && part.toInt() <= 255;
            });
 }
 
 std::optional<int> PortNumber(const QString &text)
 {
-    const int port = IsDecimal(text) && text.size() <= 5 ? text.toInt() : 0;
+    const int port = IsDigits(text) && text.size() <= 5 ? text.toInt() : 0;
     return port >= 1 && port <= 65535 ? std::optional<int>(port) : std::nullopt;
 }
 

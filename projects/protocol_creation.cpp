@@ -54,13 +54,12 @@ void TForm1::Button52Click()
 // Only a protocol written now is opened: after a failed conversion an older file of that name must not pass for it.
 void TForm1::CreatePDF()
 {
-    const QString path = SaveDialog1(
-        {QStringLiteral("Dateiname eingeben:"), QStringLiteral("PDF-Datei (*.pdf)"), QStringLiteral("pdf"),
-         StartFolder(PdfDir, DataDir),
-         ExportFileName(QStringLiteral("Protocol_"), TabItem11->Text19->text(), QDateTime::currentDateTime())});
+    const QString path = AskSaveInLastFolder(
+        {QStringLiteral("Dateiname eingeben:"), QStringLiteral("PDF-Datei (*.pdf)"), QStringLiteral("pdf"), {},
+         ExportFileName(QStringLiteral("Protocol_"), TabItem11->Text19->text(), QDateTime::currentDateTime())},
+        PdfDir, DataDir);
     if (path.isEmpty())
         return;
-    PdfDir = FolderOf(path);
     const bool written = Form6->HtmlToPdfConvert(ProgramDir + "Dateien/Vorlage.html", path,
                                                  ProgramDir + "Bilder/Logo.jpg", MainWindowProgress(*GENERAL));
     GENERAL->ProgressBar3->setValue(0);

@@ -1,5 +1,7 @@
 #include "workbench/controller_commands.h"
 
+#include "link/number_text.h"
+
 namespace {
 
 constexpr int HeightMax = 65535;
@@ -14,7 +16,7 @@ QString TwoDigits(int value)
 
 HeightValue CheckHeight(const QString &text)
 {
-    if (text.isEmpty() || !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+    if (!IsDigits(text))
         return {HeightValue::NotANumber, {}};
     // Leading zeros do not count, so any number of digits is judged by its value without overflowing.
     QString digits = text;

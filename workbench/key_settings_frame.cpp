@@ -13,7 +13,7 @@
 #include "link/text_styling.h"
 #include "workbench/control_events.h"
 #include "workbench/editor_items.h"
-#include "workbench/named_controls.h"
+#include "workbench/page.h"
 #include "workbench/special_setting_dialog.h"
 #include "workbench/windows.h"
 
@@ -43,12 +43,8 @@ TFrame1::TFrame1(QWidget *parent)
     setObjectName("Frame11");
     auto *grid = new QGridLayout(this);
     int row = 0;
-    const auto editor = [this, grid, &row](const char *caption, const char *name, const QStringList &items) {
-        QComboBox *combo = InFrame(NamedComboEdit(this, name), name);
-        SetEditorItems(combo, items);
-        grid->addWidget(new QLabel(caption, this), row, 0);
-        grid->addWidget(combo, row++, 1);
-        return combo;
+    const auto editor = [grid, &row](const char *caption, const char *name, const QStringList &items) {
+        return InFrame(Page::AddCaptionedEditor(grid, row++, caption, name, items), name);
     };
     const auto specialSetting = [this, grid, &row](const char *caption, const char *name, QPushButton **button,
                                                    const char *buttonName) {

@@ -8,7 +8,6 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
-class QLabel;
 class Rectangle;
 
 // SETTING/MAIN: the controller's bus settings and the parameter documentation beside them.

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cmath>
 
 #include "link/message_dialog.h"
 #include "link/number_text.h"
@@ -19,6 +18,7 @@
 #include "workbench/settings_editor_checks.h"
 #include "workbench/settings_key_page.h"
 #include "workbench/settings_main_page.h"
+#include "workbench/window_placement.h"
 #include "workbench/windows.h"
 
 namespace {
@@ -111,9 +111,7 @@ bool TForm9::SystemChosen() const
 // Fills the dialog from the mode's field and shows it centred over the main window, without waiting.
 void TForm9::MyShow(int mode)
 {
-    const QRect main = Form1->geometry();
-    move(int(std::lround(main.left() + main.width() / 2.0 - width() / 2.0)),
-         int(std::lround(main.top() + main.height() / 2.0 - height() / 2.0)));
+    CentreOverMainWindow(this);
     ComboEdit2->hide();
     ComboEdit3->hide();
     SpecialSettingMode = mode;
@@ -125,9 +123,6 @@ void TForm9::MyShow(int mode)
     if (!field)
         return;
     Text97->setText(mode == KalAlarmMode ? "KALALARM:" : mode == ActOutMode ? "ACTOUT:" : "ACTLED:");
-    Text1->setText("OWD NO. / SYS");
-    Text2->setText("OUTPUT");
-    Text3->setText("DATA");
     ComboEdit2->show();
     ComboEdit3->show();
 
