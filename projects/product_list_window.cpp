@@ -3,10 +3,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -21,6 +19,7 @@
 #include "workbench/owd_devices_page.h"
 #include "workbench/owd_standard_page.h"
 #include "workbench/windows.h"
+#include "workbench/window_placement.h"
 
 namespace {
 
@@ -35,8 +34,7 @@ TForm2::TForm2()
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(593, 554);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
 
     Text67 = new QLabel("Select with double-click", this);
     Text67->setObjectName("Text67");

@@ -2,9 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "recording/chart_line_row.h"
@@ -12,6 +10,7 @@
 #include "workbench/control_events.h"
 #include "workbench/named_controls.h"
 #include "workbench/windows.h"
+#include "workbench/window_placement.h"
 
 TForm17::TForm17()
     : SecondaryWindow("Form17", "Chart lines", QSize(724, 439))
@@ -39,8 +38,7 @@ TForm17::TForm17()
     layout->addStretch();
     layout->addWidget(Button17);
     setFixedSize(size());
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
 }
 
 void TForm17::Button17Click()

@@ -1,11 +1,9 @@
 #include "services/support_mail_window.h"
 
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "link/background_fill.h"
@@ -15,6 +13,7 @@
 #include "workbench/main_window.h"
 #include "workbench/named_controls.h"
 #include "workbench/windows.h"
+#include "workbench/window_placement.h"
 
 namespace {
 
@@ -54,8 +53,7 @@ TForm8::TForm8()
 
 void TForm8::showEvent(QShowEvent *event)
 {
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
     SecondaryWindow::showEvent(event);
 }
 

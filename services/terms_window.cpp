@@ -1,11 +1,9 @@
 #include "services/terms_window.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <optional>
 
@@ -13,6 +11,7 @@
 #include "workbench/main_window.h"
 #include "workbench/named_controls.h"
 #include "workbench/windows.h"
+#include "workbench/window_placement.h"
 
 namespace {
 
@@ -33,8 +32,7 @@ TForm5::TForm5()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(810, 554);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
     Memo1 = Named(new QPlainTextEdit(this), "Memo1");
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -1,10 +1,10 @@
 #include "workbench/splash_window.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
-#include <QScreen>
 #include <QTimer>
+
+#include "workbench/window_placement.h"
 
 TForm20::TForm20(const QString &logoPath)
 {
@@ -39,8 +39,7 @@ TForm20::TForm20(const QString &logoPath)
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
 }
 
 void TForm20::showEvent(QShowEvent *event)

@@ -1,9 +1,17 @@
 #include "workbench/window_placement.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <cmath>
 
 #include "workbench/main_window.h"
 #include "workbench/windows.h"
+
+void CentreOnScreen(QWidget *window)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
+}
 
 void CentreOverMainWindow(QWidget *window)
 {

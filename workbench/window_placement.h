@@ -2,6 +2,9 @@
 
 class QWidget;
 
+// Places a window centred in the primary screen's work area.
+void CentreOnScreen(QWidget *window);
+
 // Places a window centred over the main window: left = main left + main width / 2 - own width / 2 (rounded), top
 // likewise with the heights.
 void CentreOverMainWindow(QWidget *window);
