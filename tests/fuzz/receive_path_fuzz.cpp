@@ -3,12 +3,11 @@
 //
 // Input: byte 0 chooses the selected device (0 to 30), so the value and finder rows of a device can fire; byte 1
 // the source of the text; the rest is what the controller sent, taken as Latin-1 as the transports take it.
-#include <QApplication>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
 
+#include "fuzz_application.h"
 #include "link/message_dialog.h"
 #include "projects/project_expert_restore_page.h"
 #include "workbench/data_debug_page.h"
@@ -19,11 +18,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QTemporaryDir documents;
-    qputenv("VELANTOR_DOCUMENTS", documents.path().toUtf8());
-    new QApplication(*argc, *argv);
+    StartFuzzApplication(argc, argv);
     CreateWindows();
     return 0;
 }

@@ -1,0 +1,5 @@
+#pragma once
+
+// What every fuzz target's LLVMFuzzerInitialize does first: widgets offscreen, the documents folder in a temporary
+// folder (so no run touches the user's settings), and one QApplication for the whole run.
+void StartFuzzApplication(int *argc, char ***argv);
