@@ -229,6 +229,23 @@ private slots:
         QVERIFY(lines[2].endsWith(";200;"));
     }
 
+    // "-999999" stands for no value: the chart draws no point and the record leaves the line's field empty.
+    void noValueIsAnEmptyField()
+    {
+        MakeWindows();
+        ShowChart();
+        SetLine(1, "OWD3", "");
+        SetLine(2, "OWD5", "");
+        Form16->CheckBox9->setChecked(true);
+        Form16->Chartdarstellung("_OWD3|42");
+        Form16->Chartdarstellung("_OWD5|7");
+        Form16->Chartdarstellung("_OWD3|-999999");
+        Ticks(TForm16::RecordDelayTicks);
+        QCOMPARE(RecordLines(FirstFile), (QStringList{"Datum;Uhrzeit;OWD3;OWD5;", "14.12.2026;21:45:03;;7;"}));
+        QCOMPARE(Form16->Series[0]->Count(), 1);
+        QCOMPARE(Form16->Series[0]->Value(0), 42.0);
+    }
+
     void failedAppendKeepsTheValue()
     {
         MakeWindows();
