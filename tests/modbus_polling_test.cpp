@@ -15,6 +15,7 @@
 #include "link/modbus_frame.h"
 #include "link/serial_port.h"
 #include "link/tcp_client.h"
+#include "chart_lines.h"
 #include "link_fixture.h"
 #include "recording/chart_window.h"
 #include "workbench/main_window.h"
@@ -217,6 +218,32 @@ private slots:
         // Only a valid response becomes a line.
         QVERIFY(Link->TickUntil([] { return !LinkFixture::MemoLines().isEmpty(); }));
         QCOMPARE(Link->MemoLines().first(), ShownLine(2, FakeController::DefaultModbusData(2)));
+    }
+
+    // A header for unit 7 with more than 100 bytes behind it once read as unit 12's answer, charted under OWD12.
+    void answerIsTakenOnlyForTheUnitAsked()
+    {
+        FakeController &controller = Link->Controller;
+        bool answered = false;
+        controller.ModbusReply = [&](quint8 unit) {
+            if (std::exchange(answered, true))
+                return FakeController::ModbusResponse(unit, FakeController::DefaultModbusData(unit));
+            return QByteArray::fromHex("00000000002507") + QByteArray(100, 'x') + QByteArray::fromHex("0c030401020304");
+        };
+        Form16->show();
+        Form16->AutoAssignCount = TForm16::AutoAssignLimit;
+        SetLine(1, "OWD12", "");
+        SetLine(2, "OWD7", "");
+        QVERIFY(Link->ConnectTcp());
+        MarkUnits({7});
+
+        StartPollCycle();
+        QVERIFY(Link->TickUntil([] { return Form16->ChartLineValue[2] != ChartIntake::NoValue; }));
+        QCOMPARE(Form16->ChartLineValue[2], 700);
+        QCOMPARE(PolledUnits(controller), (QList<int>{7, 7}));
+        QCOMPARE(Form16->ChartLineValue[1], ChartIntake::NoValue);
+        QCOMPARE(Form16->Series[0]->Count(), 0);
+        QCOMPARE(Link->MemoLines(), QStringList{ShownLine(7, FakeController::DefaultModbusData(7))});
     }
 
     void modbusModeEndsWithPollingTextAndNewLinks()
