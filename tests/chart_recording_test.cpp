@@ -16,6 +16,7 @@
 #include <qcustomplot.h>
 
 #include "chart_lines.h"
+#include "control_text.h"
 #include "link/ini_file.h"
 #include "link/interface_page.h"
 #include "link/message_dialog.h"
@@ -300,15 +301,15 @@ private slots:
         Ticks(20);
         QCOMPARE(Sent.size(), 2);
 
-        // UDP has no MODBUS path: no cycle and no note.
+        // Switched to UDP, which has no MODBUS path: the next cycle is refused with one note and the box unticked.
         Form1->TabItem11->RadioButton2->setChecked(true);
         Ticks(40);
         QCOMPARE(Sent.size(), 2);
-        QVERIFY(Form7->Shown.isEmpty());
+        QCOMPARE(ShownMessages(), QStringList{"INFORMATION: MODBUS POLLING NEEDS TCP OR THE SERIAL LINE."});
+        QVERIFY(!Form16->CheckBox14->isChecked());
 
         // The count goes on while polling is off: ticking the box again starts a cycle at once.
         Form1->TabItem11->RadioButton1->setChecked(true);
-        Form16->CheckBox14->setChecked(false);
         Ticks(30);
         QCOMPARE(Sent.size(), 2);
         Form16->CheckBox14->setChecked(true);

@@ -11,11 +11,12 @@
 #include <unistd.h>
 #include <utility>
 
+#include "chart_lines.h"
+#include "control_text.h"
 #include "link/interface_page.h"
 #include "link/modbus_frame.h"
 #include "link/serial_port.h"
 #include "link/tcp_client.h"
-#include "chart_lines.h"
 #include "link_fixture.h"
 #include "recording/chart_window.h"
 #include "workbench/main_window.h"
@@ -244,6 +245,41 @@ private slots:
         QCOMPARE(Form16->ChartLineValue[1], ChartIntake::NoValue);
         QCOMPARE(Form16->Series[0]->Count(), 0);
         QCOMPARE(Link->MemoLines(), QStringList{ShownLine(7, FakeController::DefaultModbusData(7))});
+    }
+
+    // UDP has no MODBUS path: the box does not stay ticked there with nothing polled.
+    void modbusBoxNeedsTcpOrSerial_data()
+    {
+        QTest::addColumn<Transport>("via");
+        QTest::addColumn<bool>("polled");
+        QTest::newRow("TCP") << Transport::Tcp << true;
+        QTest::newRow("serial, with UDP chosen for the network") << Transport::Serial << true;
+        QTest::newRow("UDP") << Transport::Udp << false;
+    }
+    void modbusBoxNeedsTcpOrSerial()
+    {
+        QFETCH(Transport, via);
+        QFETCH(bool, polled);
+        Link->ChooseNetwork(true);
+        QVERIFY(Link->Open(via));
+        Form16->show();
+        Form16->AutoAssignCount = TForm16::AutoAssignLimit;
+        SetLine(1, "OWD2", "");
+        Form16->SpinBox1->setValue(2);
+        Form16->CheckBox14->setChecked(true);
+        Form16->ModbusTick = 0;
+        for (int tick = 0; tick < 60; ++tick)
+            Form16->Timer1Timer();
+
+        QCOMPARE(Form16->CheckBox14->isChecked(), polled);
+        if (polled) {
+            QVERIFY(Form7->Shown.isEmpty());
+            QVERIFY(Link->TickUntil([] { return Form16->ChartLineValue[1] != ChartIntake::NoValue; }));
+            QCOMPARE(PolledUnits(Link->Controller).first(), 2);
+        } else {
+            QCOMPARE(ShownMessages(), QStringList{"INFORMATION: MODBUS POLLING NEEDS TCP OR THE SERIAL LINE."});
+            QVERIFY(Link->Controller.ModbusLog.isEmpty());
+        }
     }
 
     void modbusModeEndsWithPollingTextAndNewLinks()
