@@ -905,7 +905,6 @@ private slots:
         QTest::newRow("read-only file, serial typed") << false << "read-only";
         QTest::newRow("folder missing, serial typed") << false << "folder missing";
         QTest::newRow("number outside the serial range, serial typed") << false << "2147483647";
-        QTest::newRow("serial typed given already") << false << "57";
     }
     void setStopsWithoutReservation()
     {
@@ -915,7 +914,7 @@ private slots:
         QVERIFY(Link->ConnectTcp());
         Prepare(automatic);
         if (!automatic)
-            Intern()->Edit18->setText(failure == "57" ? "57" : "58");
+            Intern()->Edit18->setText("58");
         QString expected =
             "In die Datei\n\r" + SerialFile() + "\n\rkonnte nicht geschrieben werden. Seriennummer nicht gespeichert";
         QLockFile otherStation(SerialFile() + ".lock");
@@ -927,9 +926,6 @@ private slots:
             const QString folder = Files->filePath("missing");
             Form1->SerialNumberFilePath = folder + "/Seriennummern.ini";
             expected = "Verzeichnis\n\r" + folder + "\n\rexistiert nicht. Seriennummer nicht gespeichert";
-        } else if (failure == "57") {
-            expected = "Die gleiche Seriennummer wurde schon benutzt.\n\r"
-                       "Dies ist nur richtig, wenn es der gleiche Controller ist.\n\rSeriennr.: 57";
         } else {
             WriteIni(SerialFile(), {"[Seriennummern]", "12345=" + failure});
             expected =
@@ -947,6 +943,65 @@ private slots:
         QCOMPARE(FileBytesOrMissing(SerialFile()), before);
         QVERIFY(!Link->TickUntil([] { return false; }, 300));
         QCOMPARE(Link->Controller.Log.size(), 0);
+    }
+
+    // A typed serial meets the rules of the store at SET, before anything is sent: the next number is taken, a
+    // higher one once confirmed, a number given already is not programmed again, except the one this station took
+    // for a programming that ended unverified.
+    void typedSerialAtSet_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("failedBefore"); // a SET of the same serial ended unverified just before
+        QTest::addColumn<quint8>("answer");
+        QTest::addColumn<QString>("message"); // empty: none
+        QTest::addColumn<bool>("starts");
+        QTest::addColumn<int>("stored");
+        const QString above = Shown("INFORMATION",
+                                    "Neue Seriennummer ist größer als die alte Seriennummer +1.\n\r"
+                                    "Soll die Seriennummer in der Zentraldatei gespeichert werden?\n\r"
+                                    "Alte Seriennr.: 57 - Neue Seriennr.: 60",
+                                    Asked);
+        QTest::newRow("the next serial") << "58" << false << Ok << "" << true << 58;
+        QTest::newRow("higher, confirmed") << "60" << false << Yes << above << true << 60;
+        QTest::newRow("higher, declined") << "60" << false << No << above << false << 57;
+        QTest::newRow("given already") << "57" << false << Ok
+                                       << Shown("INFORMATION",
+                                                "Die gleiche Seriennummer wurde schon benutzt.\n\r"
+                                                "Dies ist nur richtig, wenn es der gleiche Controller ist.\n\r"
+                                                "Seriennr.: 57")
+                                       << false << 57;
+        QTest::newRow("below the last") << "50" << false << Ok
+                                        << Shown("INFORMATION",
+                                                 "Neue Seriennummer ist kleiner als die alte Seriennummer.\n\r"
+                                                 "Seriennummer nicht gespeichert\n\r"
+                                                 "Alte Seriennr.: 57 - Neue Seriennr.: 50")
+                                        << false << 57;
+        QTest::newRow("taken for an unverified programming") << "58" << true << Ok << "" << true << 58;
+    }
+    void typedSerialAtSet()
+    {
+        Start();
+        QFETCH(QString, typed);
+        QFETCH(bool, failedBefore);
+        QFETCH(quint8, answer);
+        QFETCH(QString, message);
+        QFETCH(bool, starts);
+        Prepare(false);
+        Intern()->Edit18->setText(typed);
+        if (failedBefore) {
+            QTest::mouseClick(Intern()->Button100, Qt::LeftButton);
+            for (int tick = 0; tick < 30 && Form1->Timer3->isActive(); ++tick)
+                Form1->Timer3Timer();
+            QCOMPARE(Form1->FactoryUnverified, quint8(1));
+            Form7->Shown.clear();
+        }
+        Form7->ScriptAnswers({answer});
+        QTest::mouseClick(Intern()->Button100, Qt::LeftButton);
+        QCOMPARE(ShownMessages(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(Form1->Timer3->isActive(), starts);
+        QCOMPARE(Tag(Form1->Timer3), starts ? 1 : 0);
+        QTEST(Stored("12345"), "stored");
+        QCOMPARE(Intern()->Edit18->text(), typed);
     }
 
     // Two stations press SET for one article again and again while each also stores into an article of its own:
