@@ -236,6 +236,17 @@ class FactoryTest : public QObject
         Intern()->Edit19->setText("24");
     }
 
+    // SET without a controller: the sequence takes its serial and gives up, unverified; its notes are forgotten.
+    static void SetGivesUpOffline()
+    {
+        QTest::mouseClick(Intern()->Button100, Qt::LeftButton);
+        for (int tick = 0; tick < 30 && Form1->Timer3->isActive(); ++tick)
+            Form1->Timer3Timer();
+        QVERIFY(!Form1->Timer3->isActive());
+        QCOMPARE(Form1->FactoryUnverified, quint8(1));
+        Form7->Shown.clear();
+    }
+
 private slots:
     void init()
     {
@@ -706,11 +717,7 @@ private slots:
         QFETCH(QString, serial);
         Prepare(true);
         // Offline the first SET takes 58 and gives up unverified.
-        QTest::mouseClick(Intern()->Button100, Qt::LeftButton);
-        for (int tick = 0; tick < 30 && Form1->Timer3->isActive(); ++tick)
-            Form1->Timer3Timer();
-        QCOMPARE(Form1->FactoryUnverified, quint8(1));
-        Form7->Shown.clear();
+        SetGivesUpOffline();
 
         Form7->ScriptAnswers({answer});
         QTest::mouseClick(Intern()->Button100, Qt::LeftButton);
@@ -988,13 +995,8 @@ private slots:
         QFETCH(bool, starts);
         Prepare(false);
         Intern()->Edit18->setText(typed);
-        if (failedBefore) {
-            QTest::mouseClick(Intern()->Button100, Qt::LeftButton);
-            for (int tick = 0; tick < 30 && Form1->Timer3->isActive(); ++tick)
-                Form1->Timer3Timer();
-            QCOMPARE(Form1->FactoryUnverified, quint8(1));
-            Form7->Shown.clear();
-        }
+        if (failedBefore)
+            SetGivesUpOffline();
         Form7->ScriptAnswers({answer});
         QTest::mouseClick(Intern()->Button100, Qt::LeftButton);
         QCOMPARE(ShownMessages(), message.isEmpty() ? QStringList() : QStringList{message});
