@@ -58,8 +58,8 @@ void TForm1::TabItem18Click()
     TabItem18->Edit21->setText(today.toString("dd.MM.yy"));
 }
 
-// The proposal is always a number after the last stored one: a serial the file holds was given already, also when
-// the operator asked to repeat an unverified one (that one was never stored).
+// The proposal is always a number after the last stored one: a serial the file holds was given already, or taken
+// by a station for a programming under way (a repeat of an unverified one keeps its number at SET instead).
 void TForm1::ComboBox4Change()
 {
     FactoryPage *page = TabItem18;
