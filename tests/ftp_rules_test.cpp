@@ -106,6 +106,13 @@ void FtpRulesTest::firmwareLines_data()
     QTest::newRow("backslash in name") << "type=file;size=1; a\\b.bin" << 0 << "";
     QTest::newRow("two dots in name") << "type=dir; fw..old" << 0 << "";
     QTest::newRow("symbolic link") << "type=OS.unix=slink:/x;size=1; link.bin" << 0 << "";
+    // A NUL would cut the stored name short; other control characters make names that look alike.
+    QTest::newRow("NUL in name") << QString::fromUtf8("type=file;size=1; velantor\0.old.bin", 35) << 0 << "";
+    QTest::newRow("tab in folder name") << "type=dir; v1.24\told" << 0 << "";
+    QTest::newRow("carriage return in name") << "type=file;size=1; fw\r.bin" << 0 << "";
+    QTest::newRow("delete in name") << "type=file;size=1; fw\x7f.bin" << 0 << "";
+    QTest::newRow("C1 control in name") << "type=file;size=1; fw" + QString(QChar(0x85)) + ".bin" << 0 << "";
+    QTest::newRow("umlaut kept") << "type=file;size=1; f\u00fcr.bin" << 2 << "f\u00fcr.bin";
 }
 
 void FtpRulesTest::firmwareLines()
@@ -137,6 +144,10 @@ void FtpRulesTest::fileEntries_data()
         << "type=file;modify=20240331023000; z" << true << "z" << Utc("20240331023000") << qint64(-1);
     QTest::newRow("folder") << "type=dir;modify=20240131235959; Bilder" << false << "" << QDateTime() << qint64(-1);
     QTest::newRow("path in name") << "type=file;size=1; ../velantor" << false << "" << QDateTime() << qint64(-1);
+    QTest::newRow("NUL in name") << QString::fromUtf8("type=file;size=1; velantor\0.old", 31) << false << ""
+                                 << QDateTime() << qint64(-1);
+    QTest::newRow("line feed in name") << "type=file;size=1; velantor\n.old" << false << "" << QDateTime()
+                                       << qint64(-1);
     QTest::newRow("no facts") << "garbage" << false << "" << QDateTime() << qint64(-1);
 }
 
