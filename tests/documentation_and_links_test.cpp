@@ -126,6 +126,7 @@ private slots:
     void cleanup() { delete Program; }
 
     void termsAndReadMe();
+    void readMeStaysWhenRestored();
     void textDecoding_data();
     void textDecoding();
 
@@ -311,6 +312,27 @@ void LinksAndToolsTest::termsAndReadMe()
     Form1->Button1Click();
     QCOMPARE(Form5->windowTitle(), QString("Terms"));
     QCOMPARE(Form5->Memo1->toPlainText(), QString("Neue Firmware – bitte lesen"));
+}
+
+// Minimising and restoring the read-me brings the window back as it was, not with the terms.
+void LinksAndToolsTest::readMeStaysWhenRestored()
+{
+    WriteBytes(Files() + "terms.txt", "Terms");
+    const QString readMe = Windows->DocumentsDir() + "/ReadMe.tmp";
+    WriteBytes(readMe, "Read me");
+    Form5->close();
+    Form5->ReadMeFileName = readMe;
+    Form5->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form5));
+    QCOMPARE(Form5->Memo1->toPlainText(), QString("Read me"));
+    Form5->showMinimized();
+    QTRY_VERIFY(Form5->isMinimized());
+    Form5->showNormal();
+    QTRY_VERIFY(!Form5->isMinimized());
+    QCoreApplication::processEvents();
+    QCOMPARE(Form5->windowTitle(), QString("ReadMe"));
+    QCOMPARE(Form5->Memo1->toPlainText(), QString("Read me"));
+    Form5->close();
 }
 
 void LinksAndToolsTest::textDecoding_data()
