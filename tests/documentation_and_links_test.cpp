@@ -137,7 +137,7 @@ private slots:
     void failedOpenShowsNote();
 
     void sideToolStartedOnceWithItsArguments();
-    void missingSideToolGivesNote();
+    void sideToolFailures();
     void sideToolPlacesFromSettings();
     void processHelpers();
 };
@@ -488,9 +488,9 @@ void LinksAndToolsTest::sideToolStartedOnceWithItsArguments()
     QVERIFY(Form4->Runs(Form1->NetworkTool.Started));
     QVERIFY(Form7->Shown.isEmpty());
 
-    // While it runs, no second copy.
+    // While it runs, no second copy, and no note.
     Form1->Button11Click();
-    QCOMPARE(LastNote(), QString("\"netsetup-stub\" IS ALREADY RUNNING."));
+    QVERIFY(Form7->Shown.isEmpty());
     QTest::qWait(100);
     QCOMPARE(FileBytes(calls), QByteArray("--lan|two words|\n"));
 
@@ -501,15 +501,25 @@ void LinksAndToolsTest::sideToolStartedOnceWithItsArguments()
     Form4->KillProcess(Form1->NetworkTool.Started);
 }
 
-void LinksAndToolsTest::missingSideToolGivesNote()
+// The remote-support button says why its tool did not start; the network button stays silent.
+void LinksAndToolsTest::sideToolFailures()
 {
     QTest::mouseClick(Form1->TabItem10->Button44, Qt::LeftButton);
     QCOMPARE(Form7->Shown.size(), 1);
     QCOMPARE(Form7->Shown[0].Caption, QString("INFORMATION"));
     QCOMPARE(Form7->Shown[0].Text, "FILE \"Tavrodesk.exe\" NOT FOUND IN THE PATH\n\r\"" + Form1->ProgramDir + "\"");
+    WriteBytes(Program->path() + "/Tavrodesk.exe", "not a program");
+    Form1->Button44Click();
+    QCOMPARE(LastNote(), QString("FILE \"Tavrodesk.exe\" COULD NOT BE STARTED."));
+
+    Form7->Shown.clear();
+    QTest::mouseClick(Form1->TabItem11->Button11, Qt::LeftButton);
     Form1->NetworkTool.Path = "/nowhere/lanvisor.exe";
     Form1->Button11Click();
-    QCOMPARE(LastNote(), QString("FILE \"lanvisor.exe\" NOT FOUND IN THE PATH\n\r\"/nowhere/\""));
+    WriteBytes(Program->path() + "/lanvisor.exe", "not a program");
+    Form1->NetworkTool.Path.clear();
+    Form1->Button11Click();
+    QCOMPARE(Form7->Shown.size(), 0);
     QCOMPARE(Form1->NetworkTool.Started, 0);
 }
 
