@@ -53,11 +53,12 @@ void TFrame4::WertAnzeigen(const QString &name, int flag, float value)
 }
 
 // The read-out would tell the accessibility layer its value as a bare number ("12.3" for "12.30"); it is named
-// with the text it shows instead.
+// with the text it shows instead. Every naming is announced, and an input sends the same reading again and again.
 void TFrame4::ShowReading(const QString &text)
 {
     TMSFNCWidgetLCDLabel1->display(text);
-    TMSFNCWidgetLCDLabel1->setAccessibleName(text);
+    if (TMSFNCWidgetLCDLabel1->accessibleName() != text)
+        TMSFNCWidgetLCDLabel1->setAccessibleName(text);
 }
 
 void TFrame4::SetScale(double scaleX, double scaleY)
