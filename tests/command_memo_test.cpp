@@ -19,6 +19,14 @@ QStringList Numbered(int from, int to, const QString &prefix = "L")
     return lines;
 }
 
+// Adds the next size numbered lines to a batch.
+void AddNumbered(MemoBatch &batch, int &next, int size)
+{
+    for (const QString &line : Numbered(next, next + size))
+        batch.Add(line);
+    next += size;
+}
+
 QStringList Held(const CommandMemo &memo)
 {
     const QString text = memo.toPlainText();
@@ -129,9 +137,7 @@ private slots:
         MemoBatch batch;
         int next = 0;
         for (int size : batches) {
-            for (const QString &line : Numbered(next, next + size))
-                batch.Add(line);
-            next += size;
+            AddNumbered(batch, next, size);
             batch.AppendTo(Memo.get(), true, separate);
         }
         const QStringList held = Held(*Memo);
@@ -155,9 +161,7 @@ private slots:
         QString heard;
         int next = 0;
         for (int size : batches) {
-            for (const QString &line : Numbered(next, next + size))
-                batch.Add(line);
-            next += size;
+            AddNumbered(batch, next, size);
             Listener->Events.clear();
             batch.AppendTo(Memo.get(), true, separate);
             QCOMPARE(Listener->Count(QAccessible::TextInserted), 1);
