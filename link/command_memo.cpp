@@ -1,5 +1,6 @@
 #include "link/command_memo.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -9,6 +10,7 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include "link/command_memo_accessible.h"
 #include "link/text_glyphs.h"
 
 namespace {
@@ -49,6 +51,7 @@ CommandMemo::CommandMemo(QWidget *parent)
     viewport()->setCursor(Qt::IBeamCursor);
     // The memo paints all of its view, so a new line repaints the memo alone and not what lies behind it.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    InstallCommandMemoAccessible();
 }
 
 CommandMemo::~CommandMemo() = default;
@@ -67,18 +70,45 @@ void CommandMemo::appendPlainText(const QString &text)
 
 void CommandMemo::clear()
 {
-    Text.Clear();
+    RemoveOldest(Text.Count());
     Anchor = Cursor = Place{std::numeric_limits<qint64>::max(), 0};
     ScrollTo(Text.FirstNumber());
 }
 
-// The view moves once, so that the scroll bar is only redrawn when its place really changed.
+// The oldest lines make room first; lines of the batch that would go at once are not added. So the accessibility
+// layer hears of the batch once: the text that went, then the text that came. Only while a screen reader or UI
+// automation listens is the text of a change put together, so that a flood does not pay for it otherwise. The view
+// moves once, so that the scroll bar is only redrawn when its place really changed.
 void CommandMemo::AppendLines(const QStringList &lines, qsizetype keep, bool showEnd)
 {
-    for (const QString &line : lines)
-        Text.Append(line);
-    Text.KeepLast(keep);
+    keep = qMin(keep, Text.Maximum());
+    const qsizetype adding = qMin(keep, lines.size());
+    RemoveOldest(Text.Count() - (keep - adding));
+    if (adding > 0) {
+        const qsizetype at = Text.TextLength();
+        const bool afterLine = Text.Count() > 0;
+        const qint64 firstNew = Text.EndNumber();
+        for (qsizetype i = lines.size() - adding; i < lines.size(); ++i)
+            Text.Append(lines[i]);
+        if (QAccessible::isActive())
+            AnnounceMemoTextInserted(
+                this, at, (afterLine ? QStringLiteral("\n") : QString()) + Text.Joined(firstNew, Text.EndNumber()));
+    }
     Resync(showEnd);
+}
+
+void CommandMemo::RemoveOldest(qsizetype count)
+{
+    if (count <= 0)
+        return;
+    QString removed;
+    if (QAccessible::isActive()) {
+        removed = Text.Joined(Text.FirstNumber(), Text.FirstNumber() + count);
+        if (count < Text.Count())
+            removed += u'\n';
+    }
+    Text.KeepLast(Text.Count() - count);
+    AnnounceMemoTextRemoved(this, 0, removed);
 }
 
 void CommandMemo::ScrollToEnd()
@@ -116,9 +146,7 @@ QString CommandMemo::SelectedText() const
 
 void CommandMemo::SelectAll()
 {
-    Anchor = Place{Text.FirstNumber(), 0};
-    Cursor = EndPlace();
-    viewport()->update();
+    Select(Place{Text.FirstNumber(), 0}, EndPlace());
 }
 
 void CommandMemo::Copy() const
@@ -258,6 +286,60 @@ std::pair<CommandMemo::Place, CommandMemo::Place> CommandMemo::Selection() const
     return std::minmax(Clamped(Anchor), Clamped(Cursor));
 }
 
+void CommandMemo::Select(Place anchor, Place cursor)
+{
+    Anchor = anchor;
+    Cursor = cursor;
+    viewport()->update();
+    AnnounceMemoSelection(this);
+}
+
+CommandMemo::Place CommandMemo::PlaceOf(qsizetype offset) const
+{
+    const auto [line, column] = Text.PlaceOf(offset);
+    return Place{line, column};
+}
+
+std::pair<qsizetype, qsizetype> CommandMemo::SelectionOffsets() const
+{
+    const auto [from, to] = Selection();
+    return {OffsetOf(from), OffsetOf(to)};
+}
+
+void CommandMemo::SelectOffsets(qsizetype anchor, qsizetype end)
+{
+    Select(PlaceOf(anchor), PlaceOf(end));
+}
+
+QRect CommandMemo::CharacterRect(qsizetype offset) const
+{
+    if (Text.Count() == 0)
+        return QRect();
+    const Place place = PlaceOf(offset);
+    const QString &line = Text.Numbered(place.Line);
+    for (const Row &row : RowsInView()) {
+        // A place where a row wraps belongs to the next row; the line's end to its last row.
+        if (row.Line != place.Line || place.Column < row.Start || (place.Column >= row.End && row.End < line.size()))
+            continue;
+        const QStringView text(line);
+        const qreal left = Margin + Glyphs->Width(text.mid(row.Start, place.Column - row.Start));
+        const qreal width = place.Column < line.size() ? Glyphs->Width(text.mid(place.Column, 1)) : 0;
+        return QRectF(left, row.Top, qMax<qreal>(1, width), Glyphs->RowHeight()).toAlignedRect();
+    }
+    return QRect();
+}
+
+qsizetype CommandMemo::OffsetAt(const QPoint &point) const
+{
+    return OffsetOf(PlaceAt(point));
+}
+
+void CommandMemo::ShowOffset(qsizetype offset)
+{
+    if (Text.Count() > 0)
+        EnsureVisible(PlaceOf(offset).Line);
+}
+
 void CommandMemo::SelectWordAt(Place place)
 {
     const QString &line = Text.Numbered(place.Line);
@@ -269,8 +351,7 @@ void CommandMemo::SelectWordAt(Place place)
         ++to;
     if (from == to && to < line.size())
         ++to;
-    Anchor = Place{place.Line, from};
-    Cursor = Place{place.Line, to};
+    Select(Place{place.Line, from}, Place{place.Line, to});
 }
 
 // The shift keys move the selection's moving end; without a selection it starts where the cursor stands.
@@ -308,11 +389,8 @@ bool CommandMemo::MoveCursor(const QKeyEvent *event)
         place = EndPlace();
     else
         return false;
-    if (Clamped(Anchor) == Clamped(Cursor))
-        Anchor = Clamped(Cursor);
-    Cursor = Clamped(place);
+    Select(Clamped(Anchor) == Clamped(Cursor) ? Clamped(Cursor) : Anchor, Clamped(place));
     EnsureVisible(Cursor.Line);
-    viewport()->update();
     return true;
 }
 
@@ -379,10 +457,7 @@ void CommandMemo::mousePressEvent(QMouseEvent *event)
         return;
     }
     const Place place = PlaceAt(event->position().toPoint());
-    if (!(event->modifiers() & Qt::ShiftModifier))
-        Anchor = place;
-    Cursor = place;
-    viewport()->update();
+    Select(event->modifiers() & Qt::ShiftModifier ? Anchor : place, place);
 }
 
 void CommandMemo::mouseMoveEvent(QMouseEvent *event)
@@ -395,8 +470,7 @@ void CommandMemo::mouseMoveEvent(QMouseEvent *event)
         verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
     else if (point.y() >= viewport()->height())
         verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    Cursor = PlaceAt(point);
-    viewport()->update();
+    Select(Anchor, PlaceAt(point));
 }
 
 void CommandMemo::mouseReleaseEvent(QMouseEvent *event)
@@ -412,7 +486,6 @@ void CommandMemo::mouseDoubleClickEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton || Text.Count() == 0)
         return;
     SelectWordAt(PlaceAt(event->position().toPoint()));
-    viewport()->update();
 }
 
 void CommandMemo::keyPressEvent(QKeyEvent *event)

@@ -15,7 +15,8 @@ inline constexpr int CommandMemoMaxLines = 500;
 // A read-only memo of received lines, word-wrapped, in one font. Lines come many times a second, so the memo keeps
 // them as they are and draws only the rows in view; nothing is laid out for a line that is never seen. The user
 // selects with the mouse (double-click: a word) or with the shift keys, copies with the keyboard or the context
-// menu, and scrolls with the scroll bar, wheel and keys. Text functions are named as QPlainTextEdit's.
+// menu, and scrolls with the scroll bar, wheel and keys. Text functions are named as QPlainTextEdit's. Screen readers
+// and UI automation read it through its accessible interface (link/command_memo_accessible.h).
 class CommandMemo : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -29,8 +30,8 @@ public:
     void appendPlainText(const QString &text);
     void clear();
 
-    // Adds lines at the end and keeps the last keep lines. With showEnd the view shows the end of the text after
-    // that, otherwise it stays on the lines it showed.
+    // Adds lines at the end and keeps the last keep lines (at most Maximum()). With showEnd the view shows the end of
+    // the text after that, otherwise it stays on the lines it showed.
     void AppendLines(const QStringList &lines, qsizetype keep, bool showEnd);
     qsizetype LineCount() const { return Text.Count(); }
     // Shows the end of the text.
@@ -41,6 +42,20 @@ public:
     QString SelectedText() const;
     void SelectAll();
     void Copy() const;
+
+    // Offsets count the characters of toPlainText(), a line end one.
+    qsizetype TextLength() const { return Text.TextLength(); }
+    // The selection in text order, both the same when nothing is selected, and the end that the mouse and the shift
+    // keys move.
+    std::pair<qsizetype, qsizetype> SelectionOffsets() const;
+    qsizetype SelectionEndOffset() const { return OffsetOf(Clamped(Cursor)); }
+    void SelectOffsets(qsizetype anchor, qsizetype end);
+    // Where the character at offset is drawn, in the viewport; null when it is not in view.
+    QRect CharacterRect(qsizetype offset) const;
+    // The offset nearest to a point of the viewport.
+    qsizetype OffsetAt(const QPoint &point) const;
+    // Scrolls the line of offset into view.
+    void ShowOffset(qsizetype offset);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -86,11 +101,18 @@ private:
     void ScrollTo(qint64 top);
     void EnsureVisible(qint64 line);
 
+    // Removes the oldest count lines.
+    void RemoveOldest(qsizetype count);
+
     Place Clamped(Place place) const;
     Place EndPlace() const;
+    qsizetype OffsetOf(Place place) const { return Text.OffsetOf(place.Line, place.Column); }
+    Place PlaceOf(qsizetype offset) const;
     Place PlaceAt(const QPoint &point) const;
     // The selection in text order; empty when both are the same.
     std::pair<Place, Place> Selection() const;
+    // Shows the selection from anchor to cursor (both the same: none).
+    void Select(Place anchor, Place cursor);
     // Moves the selection's end for a shift key; false for any other key.
     bool MoveCursor(const QKeyEvent *event);
     void SelectWordAt(Place place);

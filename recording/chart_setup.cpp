@@ -147,8 +147,7 @@ void TForm16::BuildChart()
     Text16->setTextFormat(Qt::PlainText);
     CornerButton1 = Named(new QPushButton(Chart1), "CornerButton1");
     CornerButton1->setFocusPolicy(Qt::NoFocus);
-    for (QWidget *display : std::initializer_list<QWidget *>{Text16, CornerButton1})
-        SetOpacity(display, 0);
+    HideValueDisplay();
     OnClicked(CornerButton1, this, &TForm16::CornerButton1Click);
 }
 

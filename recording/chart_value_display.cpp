@@ -201,6 +201,7 @@ void TForm16::ShowValue(const PointHit &hit, const QPoint &pos)
     CornerButton1->setText(Text16->text());
     CornerButton1->setGeometry(Text16->x(), pos.y() - Text16->height() - 2, Text16->width() + 5, Text16->height() + 5);
     CornerButton1->raise();
+    CornerButton1->show();
 }
 
 void TForm16::CornerButton1Click()
@@ -208,8 +209,12 @@ void TForm16::CornerButton1Click()
     HideValueDisplay();
 }
 
+// Unseen, the display also leaves the accessibility layer, which would go on reading its last value as shown:
+// transparency alone does not tell it. The measuring text is never seen.
 void TForm16::HideValueDisplay()
 {
-    SetOpacity(Text16, 0);
-    SetOpacity(CornerButton1, 0);
+    for (QWidget *display : std::initializer_list<QWidget *>{Text16, CornerButton1}) {
+        SetOpacity(display, 0);
+        display->hide();
+    }
 }

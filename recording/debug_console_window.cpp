@@ -43,6 +43,7 @@ TForm19::TForm19()
     Text74 = Named(new QLabel("COMMANDMESSAGES:", MessagesPanel), "Text74");
     Memo2 = Named(new CommandMemo(MessagesPanel), "Memo2");
     Memo2->setFont(QFont("Arial", 13));
+    Text74->setBuddy(Memo2); // names the memo for screen readers
     auto *header = new QHBoxLayout;
     header->addWidget(Circle16);
     header->addWidget(Text74, 1);

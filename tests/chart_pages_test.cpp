@@ -19,6 +19,7 @@
 #include "recording/chart_paging.h"
 #include "recording/chart_window.h"
 #include "recording/color_combo_box.h"
+#include "chart_lines.h"
 #include "test_files.h"
 #include "test_windows.h"
 #include "workbench/main_window.h"
@@ -67,15 +68,6 @@ void Tick()
 void ReplyLine()
 {
     Form16->Chartdarstellung("_RUN|1");
-}
-
-// The pixel of point i of a line, as drawn at the last tick.
-QPoint PixelOf(int line, int i)
-{
-    const QCPGraph *graph = GraphOf(line);
-    return QPointF(graph->keyAxis()->coordToPixel(SeriesOf(line).Key(i)),
-                   graph->valueAxis()->coordToPixel(SeriesOf(line).Value(i)))
-        .toPoint();
 }
 
 void Mouse(QEvent::Type type, const QPoint &pos, Qt::MouseButton button = Qt::NoButton, Qt::MouseButtons held = {})

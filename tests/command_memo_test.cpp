@@ -1,9 +1,11 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QScrollBar>
 #include <QTest>
 
+#include "accessibility_events.h"
 #include "link/command_memo.h"
 #include "link/memo_batch.h"
 
@@ -15,6 +17,14 @@ QStringList Numbered(int from, int to, const QString &prefix = "L")
     for (int i = from; i < to; ++i)
         lines.append(prefix + QString::number(i));
     return lines;
+}
+
+// Adds the next size numbered lines to a batch.
+void AddNumbered(MemoBatch &batch, int &next, int size)
+{
+    for (const QString &line : Numbered(next, next + size))
+        batch.Add(line);
+    next += size;
 }
 
 QStringList Held(const CommandMemo &memo)
@@ -32,6 +42,42 @@ QPoint PointOf(const CommandMemo &memo, int row, const QString &line, qsizetype 
                   margin + row * metrics.lineSpacing() + metrics.height() / 2);
 }
 
+QAccessibleInterface *Accessible(CommandMemo &memo)
+{
+    return QAccessible::queryAccessibleInterface(&memo);
+}
+
+QAccessibleTextInterface *AccessibleText(CommandMemo &memo)
+{
+    return Accessible(memo)->textInterface();
+}
+
+// The accessible selection must be the one the memo shows, with the caret at one of its ends.
+void VerifyAccessibleSelection(CommandMemo &memo)
+{
+    QAccessibleTextInterface *text = AccessibleText(memo);
+    const QString selected = memo.SelectedText();
+    QCOMPARE(text->selectionCount(), selected.isEmpty() ? 0 : 1);
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(text->text(start, end), selected);
+    if (!selected.isEmpty())
+        QVERIFY(text->cursorPosition() == start || text->cursorPosition() == end);
+}
+
+// The selection the user just made was announced.
+void VerifySelectionAnnounced(CommandMemo &memo, const AccessibilityEvents &listener)
+{
+    int start = -1;
+    int end = -1;
+    AccessibleText(memo)->selection(0, &start, &end);
+    QVERIFY(!listener.Events.isEmpty());
+    QCOMPARE(listener.Events.last().Type, QAccessible::TextSelectionChanged);
+    QCOMPARE(listener.Events.last().Position, start);
+    QCOMPARE(listener.Events.last().End, end);
+}
+
 } // namespace
 
 class CommandMemoTest : public QObject
@@ -40,6 +86,7 @@ class CommandMemoTest : public QObject
 
 private:
     std::unique_ptr<CommandMemo> Memo;
+    std::unique_ptr<AccessibilityEvents> Listener;
 
 private slots:
     void init()
@@ -49,9 +96,14 @@ private slots:
         Memo->resize(400, 200);
         Memo->show();
         QVERIFY(QTest::qWaitForWindowExposed(Memo.get()));
+        Listener = std::make_unique<AccessibilityEvents>();
     }
 
-    void cleanup() { Memo.reset(); }
+    void cleanup()
+    {
+        Memo.reset();
+        Listener.reset();
+    }
 
     // Batches of received lines: the memo keeps its last 500, trimmed before the batch's separation line.
     void batchesKeepTheLast500Lines_data()
@@ -85,9 +137,7 @@ private slots:
         MemoBatch batch;
         int next = 0;
         for (int size : batches) {
-            for (const QString &line : Numbered(next, next + size))
-                batch.Add(line);
-            next += size;
+            AddNumbered(batch, next, size);
             batch.AppendTo(Memo.get(), true, separate);
         }
         const QStringList held = Held(*Memo);
@@ -96,6 +146,144 @@ private slots:
         QCOMPARE(held.first(), first);
         QCOMPARE(held.last(), last);
         QVERIFY(Memo->ShowsLine(count - 1));
+    }
+
+    // Screen readers hold a copy of the text that they keep up to date from the changes they are told of: each batch
+    // tells what went and what came once, and the copy stays the memo's text, also across the cut to 500 lines.
+    void accessibleTextFollowsBatches_data() { batchesKeepTheLast500Lines_data(); }
+
+    void accessibleTextFollowsBatches()
+    {
+        QFETCH(QList<int>, batches);
+        QFETCH(bool, separate);
+
+        MemoBatch batch;
+        QString heard;
+        int next = 0;
+        for (int size : batches) {
+            AddNumbered(batch, next, size);
+            Listener->Events.clear();
+            batch.AppendTo(Memo.get(), true, separate);
+            QCOMPARE(Listener->Count(QAccessible::TextInserted), 1);
+            QVERIFY(Listener->Count(QAccessible::TextRemoved) <= 1);
+            heard = Listener->Applied(heard);
+            QCOMPARE(heard, Memo->toPlainText());
+            QAccessibleTextInterface *text = AccessibleText(*Memo);
+            QCOMPARE(text->characterCount(), Memo->toPlainText().size());
+            QCOMPARE(text->text(0, text->characterCount()), Memo->toPlainText());
+            QCOMPARE(text->cursorPosition(), text->characterCount());
+        }
+
+        // Cleared before a batch, as "SHOW ONLY CURRENT DATA" does: all of it went, the new batch came.
+        Listener->Events.clear();
+        Memo->clear();
+        batch.Add("_RUN|1");
+        batch.AppendTo(Memo.get(), true, separate);
+        QCOMPARE(Listener->Count(QAccessible::TextRemoved), 1);
+        QCOMPARE(Listener->Count(QAccessible::TextInserted), 1);
+        QCOMPARE(Listener->Applied(heard), Memo->toPlainText());
+
+        // A batch without lines changes nothing and says nothing.
+        Listener->Events.clear();
+        batch.AppendTo(Memo.get(), false, false);
+        QVERIFY(Listener->Events.isEmpty());
+    }
+
+    void accessibleRoleAndState()
+    {
+        QAccessibleInterface *memo = Accessible(*Memo);
+        QVERIFY(memo != nullptr);
+        QCOMPARE(memo->role(), QAccessible::EditableText);
+        QVERIFY(memo->state().readOnly);
+        QVERIFY(memo->state().multiLine);
+        QVERIFY(memo->state().focusable);
+        QVERIFY(memo->textInterface() != nullptr);
+        Memo->setPlainText("_RUN|1\n_ERR|5|");
+        QCOMPARE(memo->text(QAccessible::Value), Memo->toPlainText());
+    }
+
+    // Reading by character, word and line around an offset, on a memo that has already dropped its oldest lines.
+    void accessibleTextAroundAnOffset_data()
+    {
+        QTest::addColumn<QString>("at");   // the offset is where this text starts in the memo
+        QTest::addColumn<int>("shift");    // and this many characters on
+        QTest::addColumn<int>("boundary"); // QAccessible::TextBoundaryType
+        QTest::addColumn<int>("where");    // -1 before, 0 at, 1 after
+        QTest::addColumn<QString>("expected");
+
+        const int character = QAccessible::CharBoundary;
+        const int word = QAccessible::WordBoundary;
+        const int line = QAccessible::LineBoundary;
+        QTest::newRow("the line of a character") << ">>> get" << 5 << line << 0 << ">>> get,sys,info\n";
+        QTest::newRow("the line at its start") << "OWD3" << 0 << line << 0 << "OWD3|TEMP 21.5 C\n";
+        QTest::newRow("the line at its end") << "|TEMP" << 11 << line << 0 << "OWD3|TEMP 21.5 C\n";
+        QTest::newRow("the last line") << "_ERR" << 2 << line << 0 << "_ERR|5|";
+        QTest::newRow("the line before") << "OWD3" << 3 << line << -1 << ">>> get,sys,info\n";
+        QTest::newRow("the line after") << ">>> get" << 1 << line << 1 << "OWD3|TEMP 21.5 C\n";
+        QTest::newRow("no line after the last") << "_ERR" << 1 << line << 1 << "";
+        QTest::newRow("a word") << "TEMP" << 2 << word << 0 << "TEMP";
+        QTest::newRow("a character") << "TEMP" << 2 << character << 0 << "M";
+        QTest::newRow("the character before") << "TEMP" << 2 << character << -1 << "E";
+    }
+
+    void accessibleTextAroundAnOffset()
+    {
+        QFETCH(QString, at);
+        QFETCH(int, shift);
+        QFETCH(int, boundary);
+        QFETCH(int, where);
+        QFETCH(QString, expected);
+
+        Memo->AppendLines(Numbered(0, 600), CommandMemoMaxLines, true);
+        Memo->AppendLines({"_RUN|1", ">>> get,sys,info", "OWD3|TEMP 21.5 C", "_ERR|5|"}, CommandMemoMaxLines, true);
+        const QString text = Memo->toPlainText();
+        const int offset = int(text.indexOf(at)) + shift;
+        QAccessibleTextInterface *accessible = AccessibleText(*Memo);
+        const auto type = QAccessible::TextBoundaryType(boundary);
+        int start = -1;
+        int end = -1;
+        const QString found = where < 0   ? accessible->textBeforeOffset(offset, type, &start, &end)
+                              : where > 0 ? accessible->textAfterOffset(offset, type, &start, &end)
+                                          : accessible->textAtOffset(offset, type, &start, &end);
+        QCOMPARE(found, expected);
+        if (!expected.isEmpty())
+            QCOMPARE(text.mid(start, end - start), expected);
+    }
+
+    // Where a character is drawn and which character lies under a point, as magnifiers and pointer reading ask.
+    void accessibleGeometry()
+    {
+        Memo->setPlainText("_RUN|1\nOWD3|TEMP 21.5 C");
+        QAccessibleTextInterface *text = AccessibleText(*Memo);
+        const int offset = int(Memo->toPlainText().indexOf("TEMP"));
+        const QRect rect = text->characterRect(offset);
+        QVERIFY(rect.isValid());
+        QCOMPARE(text->offsetAtPoint(rect.topLeft() + QPoint(1, rect.height() / 2)), offset);
+        QCOMPARE(text->offsetAtPoint(Memo->viewport()->mapToGlobal(QPoint(-5, -5))), -1);
+
+        // A line scrolled out of view has no place on the screen until it is brought into view.
+        Memo->AppendLines(Numbered(0, 100), CommandMemoMaxLines, true);
+        QVERIFY(text->characterRect(offset).isNull());
+        text->scrollToSubstring(offset, offset + 4);
+        QVERIFY(Memo->ShowsLine(1));
+        QVERIFY(!text->characterRect(offset).isNull());
+    }
+
+    // A selection made by a screen reader is the memo's own: it is shown and copied.
+    void accessibleSelectionIsTheMemos()
+    {
+        Memo->setPlainText("_RUN|1\n>>> get,sys,info\n_ERR|5|");
+        QAccessibleTextInterface *text = AccessibleText(*Memo);
+        text->setSelection(0, 4, 10);
+        QCOMPARE(Memo->SelectedText(), QString("|1\n>>>"));
+        VerifyAccessibleSelection(*Memo);
+        QCOMPARE(text->cursorPosition(), 10);
+        QTest::keySequence(Memo.get(), QKeySequence::Copy);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("|1\n>>>"));
+        text->removeSelection(0);
+        QCOMPARE(Memo->SelectedText(), QString());
+        QCOMPARE(text->selectionCount(), 0);
+        QCOMPARE(text->cursorPosition(), text->characterCount());
     }
 
     void appendedTextIsBoundedToo()
@@ -164,6 +352,8 @@ private slots:
         QGuiApplication::clipboard()->clear();
         QTest::keySequence(Memo.get(), keys);
         QCOMPARE(Memo->SelectedText(), selected);
+        VerifyAccessibleSelection(*Memo);
+        VerifySelectionAnnounced(*Memo, *Listener);
         QTest::keySequence(Memo.get(), QKeySequence::Copy);
         QCOMPARE(QGuiApplication::clipboard()->text(), selected);
     }
@@ -181,6 +371,8 @@ private slots:
         QTest::mouseMove(view, PointOf(*Memo, 1, lines[1], 4));
         QTest::mouseRelease(view, Qt::LeftButton, {}, PointOf(*Memo, 1, lines[1], 4));
         QCOMPARE(Memo->SelectedText(), QString("_RUN|1\nOWD3"));
+        VerifyAccessibleSelection(*Memo);
+        VerifySelectionAnnounced(*Memo, *Listener);
 
         // Shift and a click extend it; a click alone leaves nothing selected.
         QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, PointOf(*Memo, 2, lines[2], 4));
@@ -192,6 +384,7 @@ private slots:
         QTest::mouseDClick(view, Qt::LeftButton, {}, PointOf(*Memo, 2, lines[2], 1));
         Memo->AppendLines({"new"}, 2, false);
         QCOMPARE(Memo->SelectedText(), QString("_ERR"));
+        VerifyAccessibleSelection(*Memo);
     }
 };
 

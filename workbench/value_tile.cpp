@@ -20,6 +20,7 @@ TFrame4::TFrame4(QWidget *parent)
     Text7->setFont(QFont("Arial"));
     TMSFNCWidgetLCDLabel1 = new QLCDNumber(this);
     TMSFNCWidgetLCDLabel1->setObjectName("TMSFNCWidgetLCDLabel1");
+    Text7->setBuddy(TMSFNCWidgetLCDLabel1);
     PlaceParts();
 }
 
@@ -40,7 +41,7 @@ void TFrame4::MyCreate()
     readOut->setPalette(palette);
     readOut->setAutoFillBackground(true);
     PaintSegments(DimGrey);
-    readOut->display(QStringLiteral("0.00"));
+    ShowReading(QStringLiteral("0.00"));
 }
 
 void TFrame4::WertAnzeigen(const QString &name, int flag, float value)
@@ -48,7 +49,16 @@ void TFrame4::WertAnzeigen(const QString &name, int flag, float value)
     Text7->setText(name);
     const bool shown = flag == 0;
     PaintSegments(shown ? LightGreen : DimGrey);
-    TMSFNCWidgetLCDLabel1->display(QString::number(shown ? std::round(value * 100.0) / 100.0 : 0.0, 'f', 2));
+    ShowReading(QString::number(shown ? std::round(value * 100.0) / 100.0 : 0.0, 'f', 2));
+}
+
+// The read-out would tell the accessibility layer its value as a bare number ("12.3" for "12.30"); it is named
+// with the text it shows instead. Every naming is announced, and an input sends the same reading again and again.
+void TFrame4::ShowReading(const QString &text)
+{
+    TMSFNCWidgetLCDLabel1->display(text);
+    if (TMSFNCWidgetLCDLabel1->accessibleName() != text)
+        TMSFNCWidgetLCDLabel1->setAccessibleName(text);
 }
 
 void TFrame4::SetScale(double scaleX, double scaleY)

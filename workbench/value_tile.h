@@ -6,7 +6,8 @@ class QLabel;
 class QLCDNumber;
 
 // The tile of one analog input: a caption above a seven-segment read-out. Its design size is 120 x 83 units;
-// SetScale stretches it and its parts by the tile area's scale.
+// SetScale stretches it and its parts by the tile area's scale. Screen readers read the read-out as shown, labelled
+// by the caption.
 class TFrame4 : public QFrame
 {
     Q_OBJECT
@@ -33,6 +34,7 @@ public:
 private:
     void PlaceParts();
     void PaintSegments(quint32 argb);
+    void ShowReading(const QString &text);
 
     double ScaleX = 1;
     double ScaleY = 1;

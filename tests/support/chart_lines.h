@@ -2,8 +2,11 @@
 
 #include <QComboBox>
 #include <QList>
+#include <QPoint>
 #include <QString>
+#include <qcustomplot.h>
 
+#include "recording/chart_series.h"
 #include "recording/chart_window.h"
 #include "workbench/windows.h"
 
@@ -22,4 +25,13 @@ inline QString ModbusLine(int unit, const QList<int> &bytes)
     for (const int byte : bytes)
         line += QString::number(byte) + ',';
     return line;
+}
+
+// The pixel of point i of chart line L, as drawn at the last tick.
+inline QPoint PixelOf(int line, int i)
+{
+    const ChartSeries &series = *Form16->Series[size_t(line - 1)];
+    const QCPGraph *graph = series.Graph();
+    return QPointF(graph->keyAxis()->coordToPixel(series.Key(i)), graph->valueAxis()->coordToPixel(series.Value(i)))
+        .toPoint();
 }
