@@ -83,17 +83,15 @@ void CurlSession::Configure(const ServerAccount &account, const char *scheme, co
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &CurlSession::TransferInfo);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
-    UseTls(TlsUse::IfOffered);
+    UseTls(TlsUse::Required);
 }
 
 void CurlSession::UseTls(TlsUse tls)
 {
     if (!EasyHandle)
         return;
-    const long level = tls == TlsUse::Required    ? long(CURLUSESSL_ALL)
-                       : tls == TlsUse::IfOffered ? long(CURLUSESSL_TRY)
-                                                  : long(CURLUSESSL_NONE);
-    curl_easy_setopt(EasyHandle, CURLOPT_USE_SSL, level);
+    curl_easy_setopt(EasyHandle, CURLOPT_USE_SSL,
+                     tls == TlsUse::Required ? long(CURLUSESSL_ALL) : long(CURLUSESSL_NONE));
 }
 
 CURLcode CurlSession::Perform()

@@ -12,9 +12,8 @@ struct ServerAccount;
 // How a session asks for TLS on a protocol that begins in plain text (AUTH TLS of FTP, STARTTLS of SMTP). The
 // server's certificate is verified whenever TLS is used; a certificate that fails is a failure, never a fall-back.
 enum class TlsUse {
-    None,      // plain text, TLS is not asked for
-    IfOffered, // TLS when the server offers it, plain text otherwise
-    Required,  // nothing is sent without TLS
+    None,     // plain text, TLS is not asked for
+    Required, // nothing is sent without TLS (the default of every session)
 };
 
 // How long a session waits. A transfer that moves data slowly but steadily is never cut: only a stall counts.
