@@ -145,6 +145,9 @@ FtpDownload FtpClient::DownloadFile(const QString &path, const QString &localPat
         download.Code = Retrieve(path, file);
     if (download.Code == CURLE_OK && file.pos() != download.Size)
         download.Code = CURLE_PARTIAL_FILE;
+    // A transfer that ended while its window was closing is not wanted any more.
+    if (download.Code == CURLE_OK && Curl.Cancelled())
+        download.Code = CURLE_ABORTED_BY_CALLBACK;
     if (download.Code != CURLE_OK) {
         file.cancelWriting();
         return download;

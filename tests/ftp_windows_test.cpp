@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -42,7 +43,7 @@ const QString NoEncryption = "INFORMATION 1: THE ORMIX FTP SERVER OFFERS NO ENCR
 // The key of an account section that lets the firmware download go on in plain text.
 const QString AllowPlain = "AllowPlainFtp=1\r\n";
 constexpr int Wait = 15000;
-// A connection that is done with is ended at once: the close within about a second.
+// A connection that is done with is ended at once: a goodbye and a close within about a second.
 constexpr int GoodbyeMs = 1500;
 
 enum class Server { Plain, Tls };
@@ -51,6 +52,8 @@ struct Mode
     Server Kind;
     bool Passive;
 };
+// How the work of a window had ended when it was closed.
+enum class Ending { Idle, FailedDownload, DuringLogIn, DuringDownload };
 
 QStringList MessagesSeen;
 QtMessageHandler PreviousHandler = nullptr;
@@ -91,6 +94,7 @@ void Select(QListWidget *list, const QString &text)
 } // namespace
 
 Q_DECLARE_METATYPE(Mode)
+Q_DECLARE_METATYPE(Ending)
 
 class FtpWindowsTest : public QObject
 {
@@ -119,6 +123,8 @@ private slots:
     void updateDownloadAndInstall();
     void plainLogInOnlyWhereAllowed_data();
     void plainLogInOnlyWhereAllowed();
+    void sessionEndsWithTheWindow_data();
+    void sessionEndsWithTheWindow();
     void updaterMissingOrNotStartable_data();
     void updaterMissingOrNotStartable();
 
@@ -595,6 +601,76 @@ void FtpWindowsTest::plainLogInOnlyWhereAllowed()
     for (const QStringList &session : sessions)
         accountSent = accountSent || session.contains("USER") || session.contains("PASS");
     QCOMPARE(accountSent, loggedIn);
+}
+
+void FtpWindowsTest::sessionEndsWithTheWindow_data()
+{
+    QTest::addColumn<bool>("update");
+    QTest::addColumn<Ending>("ending");
+    QTest::addColumn<QStringList>("goodbye"); // the last the server sees of the session
+    const QStringList quit{"QUIT", "CLOSE"};
+    QTest::newRow("firmware, idle") << false << Ending::Idle << quit;
+    QTest::newRow("firmware, after a failed download") << false << Ending::FailedDownload << quit;
+    QTest::newRow("firmware, closed during its log-in") << false << Ending::DuringLogIn << quit;
+    // A transfer still under way is cut: libcurl cannot say goodbye in the middle of one, only close.
+    QTest::newRow("firmware, closed during a stalled download")
+        << false << Ending::DuringDownload << QStringList{"RETR", "CLOSE"};
+    QTest::newRow("update, idle") << true << Ending::Idle << quit;
+    QTest::newRow("update, after a failed download") << true << Ending::FailedDownload << quit;
+    QTest::newRow("update, closed during its log-in") << true << Ending::DuringLogIn << quit;
+}
+
+// However a window's work ended, closing it ends its connection at once: the server sees QUIT and the close, and a
+// request under way is let finish for that when it can.
+void FtpWindowsTest::sessionEndsWithTheWindow()
+{
+    QFETCH(bool, update);
+    QFETCH(Ending, ending);
+    QFETCH(QStringList, goodbye);
+    TestWindows windows;
+    SetAccounts({Server::Tls, true});
+    FtpWindow *window = update ? static_cast<FtpWindow *>(Form15) : Form10;
+    const QString folder = Root + (update ? "/update/" : "/daten/firmware_stable/");
+    // A file that is offered and then vanishes from the server: its download fails, the connection stays usable.
+    const QString vanishing = folder + "vanishing.bin1";
+    WriteFile(vanishing, "soon gone", ServerTime);
+    const auto removeVanishing = qScopeGuard([&] { QFile::remove(vanishing); });
+    Form1->SaveDialog1 = [&](const SaveFileRequest &request) {
+        return windows.DocumentsDir() + "/" + request.FileName;
+    };
+    const qsizetype before = Secure->Sessions().size();
+
+    if (ending == Ending::DuringLogIn) {
+        window->show();
+        QTRY_VERIFY_WITH_TIMEOUT(Secure->Sessions().size() > before, Wait);
+    } else if (update) {
+        OpenUpdate(windows.DocumentsDir() + "/program/");
+    } else {
+        OpenFirmwareDownload(1);
+    }
+    if (ending == Ending::FailedDownload) {
+        QFile::remove(vanishing);
+        if (update) {
+            Form15->Button2Click();
+            QTRY_VERIFY_WITH_TIMEOUT(Form15->Button1->isEnabled(), Wait);
+        } else {
+            Select(Form10->ListBox10, "vanishing.bin1");
+            Form10->Button2Click();
+            QTRY_VERIFY_WITH_TIMEOUT(!Form10->isVisible(), Wait);
+        }
+        QCOMPARE(ShownMessages(), QStringList{"INFORMATION 2: " + CheckConnection});
+    }
+    if (ending == Ending::DuringDownload) {
+        Select(Form10->ListBox10, "stall.bin1");
+        Form10->Button2Click();
+        QTRY_VERIFY_WITH_TIMEOUT(Secure->Sessions().constLast().contains("RETR"), Wait);
+    }
+    window->close();
+    QTRY_VERIFY_WITH_TIMEOUT(Secure->Sessions().constLast().endsWith("CLOSE"), GoodbyeMs);
+    const QList<QStringList> sessions = Secure->Sessions().mid(before);
+    QCOMPARE(sessions.size(), 1);
+    QCOMPARE(sessions.constFirst().mid(sessions.constFirst().size() - goodbye.size()), goodbye);
+    QTRY_VERIFY_WITH_TIMEOUT(window->findChildren<CurlWorker *>().isEmpty(), Wait);
 }
 
 void FtpWindowsTest::updaterMissingOrNotStartable_data()
