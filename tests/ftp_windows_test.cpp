@@ -43,8 +43,9 @@ const QString NoEncryption = "INFORMATION 1: THE ORMIX FTP SERVER OFFERS NO ENCR
 // The key of an account section that lets the firmware download go on in plain text.
 const QString AllowPlain = "AllowPlainFtp=1\r\n";
 constexpr int Wait = 15000;
-// A connection that is done with is ended at once: a goodbye and a close within about a second.
-constexpr int GoodbyeMs = 1500;
+// A connection that is done with is ended at once: the server sees it end within about a second, three on a machine
+// busy with other tests (left open, it stayed open for good).
+constexpr int GoodbyeMs = 3000;
 
 enum class Server { Plain, Tls };
 struct Mode

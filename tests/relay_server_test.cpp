@@ -187,9 +187,9 @@ private slots:
     {
         ConnectWithRelay();
         QProcess curl;
-        curl.start("curl",
-                   {"-s", "-m", "5", "-H", "Origin: http://web.example", "-H", "Content-Type: text/plain",
-                    "--data-binary", "set,sys,facreset,1\n", QString("http://127.0.0.1:%1/").arg(Form18->RelayPort)});
+        curl.start("curl", {"-s", "--noproxy", "*", "-m", "5", "-H", "Origin: http://web.example", "-H",
+                            "Content-Type: text/plain", "--data-binary", "set,sys,facreset,1\n",
+                            QString("http://127.0.0.1:%1/").arg(Form18->RelayPort)});
         // The relay runs on this thread: the wait must let it work.
         QVERIFY(QTest::qWaitFor([&] { return curl.state() == QProcess::NotRunning; }, 10000));
         QVERIFY(curl.exitCode() != 0); // the connection was cut, no answer
