@@ -4,9 +4,18 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include "link/command_memo.h"
+#include "link/relay_http_refusal.h"
+#include "workbench/data_debug_page.h"
+#include "workbench/main_window.h"
+#include "workbench/windows.h"
+
 namespace {
 
 constexpr int ProbeTimeoutMs = 1500;
+// What is taken from a client's socket ahead of the queue, in the socket and in Pending each; the rest waits in the
+// system's buffers and, once those are full, in the client. Room for more than a line of full length.
+constexpr qint64 ReadBufferSize = 16 * 1024;
 
 } // namespace
 
@@ -57,36 +66,80 @@ void TForm18::IdTCPServer1Connect()
             client->deleteLater();
             continue;
         }
+        client->setReadBufferSize(ReadBufferSize);
         RelayClients.insert(client, {});
-        connect(client, &QTcpSocket::readyRead, this, [this, client] { IdTCPServer1Execute(client); });
-        connect(client, &QTcpSocket::disconnected, this, [this, client] { DropClient(client); });
+        connect(client, &QTcpSocket::readyRead, this, &TForm18::ReadClients);
+        connect(client, &QTcpSocket::disconnected, this, [this, client] { ClientGone(client); });
     }
 }
 
-// A line is the text up to LF, without the CR before it, handed over unchanged.
-void TForm18::IdTCPServer1Execute(QTcpSocket *client)
+void TForm18::ReadClients()
+{
+    for (bool taken = true; taken && RelayCommandQueue.size() < QueueLimit;) {
+        taken = false;
+        for (QTcpSocket *client : RelayClients.keys()) {
+            if (RelayCommandQueue.size() >= QueueLimit)
+                break;
+            if (IdTCPServer1Execute(client))
+                taken = true;
+        }
+    }
+}
+
+// A line is the text up to LF, without the CR before it, handed over unchanged. Each line is looked at before it is
+// queued: a client that speaks HTTP is dropped at its first line (the request line), or at the first header field
+// when its first line was something else, and nothing from that line on reaches the controller.
+bool TForm18::IdTCPServer1Execute(QTcpSocket *client)
+{
+    const auto found = RelayClients.find(client);
+    if (found == RelayClients.end())
+        return false;
+    QByteArray &pending = found->Pending;
+    qsizetype end = pending.indexOf('\n');
+    if (end < 0) {
+        // Reading the socket's buffer empty is what lets it take more from the system.
+        pending += client->read(ReadBufferSize - pending.size());
+        end = pending.indexOf('\n');
+    }
+    if (end < 0) {
+        // One more byte may be the CR of a line of full length.
+        if (pending.size() > MaxLineLength + 1 || found->Gone)
+            DropClient(client);
+        return false;
+    }
+    QByteArray line = pending.left(end);
+    pending.remove(0, end + 1);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    if (line.size() > MaxLineLength) {
+        DropClient(client);
+        return false;
+    }
+    const QString text = QString::fromLatin1(line);
+    if ((!found->FirstLineTaken && IsHttpRequestLine(text)) || IsHttpHeaderField(text)) {
+        RefuseHttp(client);
+        return false;
+    }
+    found->FirstLineTaken = true;
+    RelayCommandQueue.append(text);
+    return true;
+}
+
+// Lines a client sent before it hung up are still relayed; it is dropped once none is left.
+void TForm18::ClientGone(QTcpSocket *client)
 {
     const auto found = RelayClients.find(client);
     if (found == RelayClients.end())
         return;
-    QByteArray &pending = *found;
-    pending += client->readAll();
-    qsizetype start = 0;
-    for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n', start)) {
-        QByteArrayView line(pending.constData() + start, end - start);
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (line.size() > MaxLineLength) {
-            DropClient(client);
-            return;
-        }
-        RelayCommandQueue.append(QString::fromLatin1(line));
-        start = end + 1;
-    }
-    pending.remove(0, start);
-    // One more byte may be the CR of a line of full length.
-    if (pending.size() > MaxLineLength + 1)
-        DropClient(client);
+    found->Gone = true;
+    ReadClients();
+}
+
+void TForm18::RefuseHttp(QTcpSocket *client)
+{
+    DropClient(client);
+    if (!Form1->TabItem8->CheckBox5->isChecked())
+        Form1->TabItem8->Memo2->appendPlainText(HttpRefusedNote);
 }
 
 // Every write goes to the system at once, so only a client that stops reading collects bytes here.
@@ -96,6 +149,8 @@ void TForm18::IdTCPServer1Mysenden(const QString &line)
         return;
     const QByteArray bytes = line.toLatin1() + "\r\n";
     for (QTcpSocket *client : RelayClients.keys()) {
+        if (RelayClients.value(client).Gone)
+            continue;
         const bool written = client->write(bytes) == bytes.size();
         client->flush();
         if (!written || client->bytesToWrite() > MaxUnsent)

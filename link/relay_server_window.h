@@ -14,10 +14,15 @@ class QTcpSocket;
 class TForm18 : public SecondaryWindow
 {
 public:
-    // A client whose line grows past MaxLineLength without LF, or that leaves more than MaxUnsent bytes waiting to
-    // be written, is dropped: it must not hold up the workbench or the other clients.
+    // A client whose line grows past MaxLineLength without LF, or that leaves more than MaxUnsent bytes of reply
+    // lines waiting to be written, is dropped: it must not hold up the workbench or the other clients.
     static constexpr qsizetype MaxLineLength = 1024;
     static constexpr qint64 MaxUnsent = 256 * 1024;
+    // Back-pressure: no client is read while the queue holds QueueLimit lines, and one tick sends at most that
+    // many. What a fast client sends meanwhile waits in its own socket buffers, so nothing is dropped.
+    static constexpr qsizetype QueueLimit = 64;
+    // Shown in the command memo when a client is dropped for speaking HTTP.
+    static inline const QString HttpRefusedNote = QStringLiteral("RELAY: HTTP REQUEST REFUSED");
 
     TForm18();
     // Stops the relay first: a client closed while the window is half torn down must not call back into it.
@@ -30,6 +35,9 @@ public:
     void Button2Click();
     // Copies a reply line to every relay client.
     void IdTCPServer1Mysenden(const QString &line);
+    // Takes whole lines of the clients into the queue, one line of each client in turn, until the queue is full or
+    // no client has a whole line waiting. Called when a client sent something and when the queue was drained.
+    void ReadClients();
 
     // 1 after an activation failed: no further activation until the connect button is pressed again.
     quint8 RelayStartFailed = 0;
@@ -38,11 +46,20 @@ public:
     QTcpServer *IdTCPServer1;
     // Command lines received and not yet sent, oldest first; the main window's 100 ms timer takes them out.
     QStringList RelayCommandQueue;
-    // The connected clients, each with the start of a line that has not yet seen its LF.
-    QHash<QTcpSocket *, QByteArray> RelayClients;
+
+    struct Client
+    {
+        QByteArray Pending;          // read from the socket, not yet taken: whole lines and the start of one
+        bool FirstLineTaken = false; // its first line was no HTTP request line
+        bool Gone = false;           // it has hung up; its lines still waiting are taken before it is dropped
+    };
+    QHash<QTcpSocket *, Client> RelayClients;
 
 private:
     void IdTCPServer1Connect();
-    void IdTCPServer1Execute(QTcpSocket *client);
+    // Takes one line of the client into the queue; false when it has no whole line waiting or was dropped.
+    bool IdTCPServer1Execute(QTcpSocket *client);
+    void ClientGone(QTcpSocket *client);
+    void RefuseHttp(QTcpSocket *client);
     void DropClient(QTcpSocket *client);
 };

@@ -1,5 +1,7 @@
 #include "services/curl_transfer.h"
 
+#include <algorithm>
+
 #include "services/service_accounts.h"
 
 namespace {
@@ -83,17 +85,15 @@ void CurlSession::Configure(const ServerAccount &account, const char *scheme, co
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &CurlSession::TransferInfo);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
-    UseTls(TlsUse::IfOffered);
+    UseTls(TlsUse::Required);
 }
 
 void CurlSession::UseTls(TlsUse tls)
 {
     if (!EasyHandle)
         return;
-    const long level = tls == TlsUse::Required    ? long(CURLUSESSL_ALL)
-                       : tls == TlsUse::IfOffered ? long(CURLUSESSL_TRY)
-                                                  : long(CURLUSESSL_NONE);
-    curl_easy_setopt(EasyHandle, CURLOPT_USE_SSL, level);
+    curl_easy_setopt(EasyHandle, CURLOPT_USE_SSL,
+                     tls == TlsUse::Required ? long(CURLUSESSL_ALL) : long(CURLUSESSL_NONE));
 }
 
 CURLcode CurlSession::Perform()
@@ -109,7 +109,7 @@ CURLcode CurlSession::Perform()
         return CURLE_FAILED_INIT;
     CURLcode result = CURLE_ABORTED_BY_CALLBACK;
     int running = 1;
-    while (!CancelRequested) {
+    while (!CutOff()) {
         if (curl_multi_perform(Multi, &running) != CURLM_OK) {
             result = CURLE_FAILED_INIT;
             break;
@@ -122,15 +122,17 @@ CURLcode CurlSession::Perform()
             }
             break;
         }
-        curl_multi_poll(Multi, nullptr, 0, PollMs, nullptr);
+        curl_multi_poll(Multi, nullptr, 0, PollWaitMs(), nullptr);
     }
     // Taken out in the middle of a transfer, the handle's connection is closed rather than kept.
     curl_multi_remove_handle(Multi, EasyHandle);
     return Stalled ? CURLE_OPERATION_TIMEDOUT : result;
 }
 
-void CurlSession::Cancel()
+void CurlSession::Cancel(std::chrono::milliseconds grace)
 {
+    // The time first: whoever sees the cancel sees when it cuts.
+    CutOffAt = std::chrono::steady_clock::now() + grace;
     CancelRequested = true;
     const std::lock_guard<std::mutex> lock(MultiLock);
     if (Multi)
@@ -149,10 +151,23 @@ void CurlSession::Shutdown()
     EasyHandle = nullptr;
 }
 
+bool CurlSession::CutOff() const
+{
+    return CancelRequested && std::chrono::steady_clock::now() >= CutOffAt.load();
+}
+
+int CurlSession::PollWaitMs() const
+{
+    if (!CancelRequested)
+        return PollMs;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(CutOffAt.load() - std::chrono::steady_clock::now());
+    return int(std::clamp<std::chrono::milliseconds::rep>(left.count(), 0, PollMs));
+}
+
 int CurlSession::TransferInfo(void *self, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal, curl_off_t ulNow)
 {
     auto *session = static_cast<CurlSession *>(self);
-    if (session->CancelRequested)
+    if (session->CutOff())
         return 1;
     const qint64 done = dlNow + ulNow;
     const qint64 total = dlTotal + ulTotal;

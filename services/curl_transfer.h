@@ -12,9 +12,8 @@ struct ServerAccount;
 // How a session asks for TLS on a protocol that begins in plain text (AUTH TLS of FTP, STARTTLS of SMTP). The
 // server's certificate is verified whenever TLS is used; a certificate that fails is a failure, never a fall-back.
 enum class TlsUse {
-    None,      // plain text, TLS is not asked for
-    IfOffered, // TLS when the server offers it, plain text otherwise
-    Required,  // nothing is sent without TLS
+    None,     // plain text, TLS is not asked for
+    Required, // nothing is sent without TLS (the default of every session)
 };
 
 // How long a session waits. A transfer that moves data slowly but steadily is never cut: only a stall counts.
@@ -60,8 +59,10 @@ public:
     // Runs the request set up on Easy() to its end. A transfer that stalls fails with CURLE_OPERATION_TIMEDOUT.
     CURLcode Perform();
 
-    // Ends the running request at once, and every later one fails with CURLE_ABORTED_BY_CALLBACK.
-    void Cancel();
+    // Ends the running request, and every later one fails with CURLE_ABORTED_BY_CALLBACK at once. The running one
+    // may first go on for grace: one that ends by itself meanwhile leaves its connection fit for a goodbye (QUIT),
+    // where libcurl closes a connection cut in the middle of a request without one.
+    void Cancel(std::chrono::milliseconds grace);
     bool Cancelled() const { return CancelRequested; }
     // Closes the connections politely (QUIT) and frees the handles; later requests fail.
     void Shutdown();
@@ -71,11 +72,16 @@ public:
 
 private:
     static int TransferInfo(void *self, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal, curl_off_t ulNow);
+    // A cancel was asked for and its grace has passed: the running request is cut.
+    bool CutOff() const;
+    // How long the multi loop may sleep: a poll interval, and no longer than until the cut.
+    int PollWaitMs() const;
 
     CURL *EasyHandle = nullptr;
     CURLM *Multi = nullptr;
     std::mutex MultiLock; // Cancel wakes the multi handle from another thread while Shutdown may free it
     std::atomic<bool> CancelRequested{false};
+    std::atomic<std::chrono::steady_clock::time_point> CutOffAt{std::chrono::steady_clock::time_point::max()};
     std::chrono::milliseconds StallLimit{3000};
     // Of the running request: what was last reported, and when data last moved.
     qint64 LastDone = -1;

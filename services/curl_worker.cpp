@@ -2,6 +2,14 @@
 
 #include "services/curl_transfer.h"
 
+namespace {
+
+// A request under way when the worker ends may finish by itself within this time, so that its server still gets a
+// goodbye; a longer one (a large or stalled transfer) is cut, and the server sees only the close.
+constexpr std::chrono::milliseconds GoodbyeGrace{500};
+
+} // namespace
+
 CurlWorker::CurlWorker(QObject *parent)
     : QObject(parent)
 {
@@ -44,9 +52,9 @@ void CurlWorker::EndThread()
         return;
     Ending = true;
     if (Session)
-        Session->Cancel();
-    // Runs after the jobs already given, which end at once now that the session is cancelled; the thread's loop is
-    // ended from inside, as a quit from here would drop what is still queued.
+        Session->Cancel(GoodbyeGrace);
+    // Runs after the jobs already given, which end now that the session is cancelled (the running request within
+    // the grace); the thread's loop is ended from inside, as a quit from here would drop what is still queued.
     Post([this] {
         if (Session)
             Session->Shutdown();

@@ -33,7 +33,8 @@ public:
 
     // A job given and not yet answered.
     bool Busy() const { return Pending > 0; }
-    // Cancels the running job, says goodbye to the server and frees the object once its thread has ended.
+    // Cancels the running job (a request that ends within half a second may still end), says goodbye to the server
+    // and frees the object once its thread has ended.
     void Close();
 
 signals:

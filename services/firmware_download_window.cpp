@@ -130,8 +130,8 @@ void TForm10::LeseFtp()
         FirmwareFtpFolder = "daten/firmware_stable";
     else if (Tag(this) == 2)
         FirmwareFtpFolder = "daten/firmware_beta";
-    const auto failed = [this] {
-        Form7->MyShow("INFORMATION 1", CheckConnectionNote, TForm7::AnswerOk);
+    const auto failed = [this](const QString &note) {
+        Form7->MyShow("INFORMATION 1", note, TForm7::AnswerOk);
         close();
     };
     if (!Connect(ServiceAccounts::Load(Form1->InternDir).FirmwareFtp, FirmwareLimits, "INFORMATION 1")) {
@@ -143,12 +143,12 @@ void TForm10::LeseFtp()
     Run<CURLcode>([](FtpClient &client) { return client.Login(); },
                   [this, failed](const CURLcode &code) {
                       if (code != CURLE_OK) {
-                          failed();
+                          failed(LoginFailedNote(code));
                           return;
                       }
                       List("/" + FirmwareFtpFolder, [failed](bool entered) {
                           if (!entered)
-                              failed();
+                              failed(CheckConnectionNote);
                       });
                   });
 }

@@ -22,6 +22,7 @@ FtpClient::FtpClient(const ServerAccount &account, const TransferLimits &limits)
     : Host(account.Host)
     , Port(account.Port > 0 && account.Port <= 65535 ? account.Port : 21)
     , Passive(account.Passive)
+    , AllowPlain(account.AllowPlainFtp)
 {
     Curl.Configure(account, "ftp", limits);
     CURL *easy = Curl.Easy();
@@ -38,11 +39,6 @@ FtpClient::FtpClient(const ServerAccount &account, const TransferLimits &limits)
 bool FtpClient::ActiveTlsDataWorks()
 {
     return curl_version_info(CURLVERSION_NOW)->version_num >= 0x080000;
-}
-
-void FtpClient::RequireTls()
-{
-    TlsRequired = true;
 }
 
 void FtpClient::UseTls(bool tls)
@@ -81,8 +77,6 @@ CURLcode FtpClient::Request(const QString &path, bool noBody, const char *comman
     const QByteArray url = Url(path);
     if (url.isEmpty())
         return CURLE_URL_MALFORMAT;
-    if (LoggedIn && TlsRequired && !TlsFound)
-        return CURLE_USE_SSL_FAILED;
     curl_easy_setopt(easy, CURLOPT_URL, url.constData());
     curl_easy_setopt(easy, CURLOPT_NOBODY, noBody ? 1L : 0L);
     curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, command);
@@ -92,14 +86,13 @@ CURLcode FtpClient::Request(const QString &path, bool noBody, const char *comman
 
 CURLcode FtpClient::Login()
 {
+    // Asked for TLS, libcurl sends nothing of the account before the server has agreed to it.
     UseTls(true);
     CURLcode code = Request(QString(), true, nullptr, nullptr);
-    TlsFound = code == CURLE_OK;
-    if (code == CURLE_USE_SSL_FAILED && !TlsRequired) {
+    if (code == CURLE_USE_SSL_FAILED && AllowPlain) {
         UseTls(false);
         code = Request(QString(), true, nullptr, nullptr);
     }
-    LoggedIn = code == CURLE_OK;
     return code;
 }
 
@@ -152,6 +145,9 @@ FtpDownload FtpClient::DownloadFile(const QString &path, const QString &localPat
         download.Code = Retrieve(path, file);
     if (download.Code == CURLE_OK && file.pos() != download.Size)
         download.Code = CURLE_PARTIAL_FILE;
+    // A transfer that ended while its window was closing is not wanted any more.
+    if (download.Code == CURLE_OK && Curl.Cancelled())
+        download.Code = CURLE_ABORTED_BY_CALLBACK;
     if (download.Code != CURLE_OK) {
         file.cancelWriting();
         return download;

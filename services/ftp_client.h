@@ -23,9 +23,10 @@ struct FtpDownload
 // absolute on the server ("/update", "/update/a.bin"). One control connection is kept from request to request; all
 // transfers are binary, only IPv4 is used.
 //
-// TLS: the log-in first asks for explicit FTPS (AUTH TLS) and, when the server does not offer it, logs in again in
-// plain text, unless TLS is required; the session then stays with what it found (Secure). A certificate that fails
-// never leads to plain text. When TLS is in use, the data connections are protected as well.
+// TLS: the log-in asks for explicit FTPS (AUTH TLS) and sends the user name and password only inside it, after the
+// server's certificate was verified. Only an account that allows plain FTP (AllowPlainFtp) logs in again in plain
+// text, and only when the server refuses AUTH TLS; a certificate that fails never leads to plain text. When TLS is in
+// use, the data connections are protected as well.
 //
 // The data connections are active (the server connects back) unless the account asks for passive mode. libcurl
 // before 8.0 loses the TLS layer of an active data connection and then waits for ever, so with such a libcurl a
@@ -36,12 +37,8 @@ public:
     FtpClient(const ServerAccount &account, const TransferLimits &limits);
 
     CurlSession &Session() { return Curl; }
-    // From now on nothing without TLS: a plain session fails every later request with CURLE_USE_SSL_FAILED.
-    void RequireTls();
-    // The log-in found TLS, and the certificate was verified.
-    bool Secure() const { return TlsFound; }
 
-    // Connects and logs in.
+    // Connects and logs in; CURLE_USE_SSL_FAILED when the server offers no TLS and the account needs it.
     CURLcode Login();
     CURLcode ChangeDir(const QString &dir);
     // The machine-readable listing (MLSD) of the folder, one entry a line.
@@ -67,7 +64,5 @@ private:
     QString Host;
     int Port;
     bool Passive;
-    bool TlsRequired = false;
-    bool TlsFound = false;
-    bool LoggedIn = false;
+    bool AllowPlain;
 };

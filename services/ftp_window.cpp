@@ -21,6 +21,14 @@ QString FtpWindow::NoAccountNote(const QString &accountsFile)
         .arg(QDir::toNativeSeparators(accountsFile));
 }
 
+QString FtpWindow::LoginFailedNote(CURLcode code)
+{
+    if (ClassifyFailure(code) == TransferFailure::NoTls)
+        return QStringLiteral("THE ORMIX FTP SERVER OFFERS NO ENCRYPTED CONNECTION (AUTH TLS).\n\r"
+                              "USER NAME AND PASSWORD WERE NOT SENT.");
+    return CheckConnectionNote;
+}
+
 FtpWindow::FtpWindow(const char *objectName, const QString &caption, QSize clientSize)
     : SecondaryWindow(objectName, caption, clientSize)
 {

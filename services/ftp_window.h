@@ -17,6 +17,8 @@ public:
     static const QString NoListingNote;       // the listing failed, typically its data connection
     // No user name or password is set up in the accounts file, so nothing is tried.
     static QString NoAccountNote(const QString &accountsFile);
+    // Why the log-in failed: the server offers no encryption (the account was not sent), else CheckConnectionNote.
+    static QString LoginFailedNote(CURLcode code);
 
     FtpWindow(const char *objectName, const QString &caption, QSize clientSize);
 

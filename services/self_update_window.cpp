@@ -156,7 +156,7 @@ void TForm15::LeseFtp()
         },
         [this](const ServerListing &listing) {
             if (listing.LoggedIn != CURLE_OK) {
-                Form7->MyShow("INFORMATION 1", CheckConnectionNote, TForm7::AnswerOk);
+                Form7->MyShow("INFORMATION 1", LoginFailedNote(listing.LoggedIn), TForm7::AnswerOk);
                 return;
             }
             Text2->setText("CHECK FOR UPDATE FILES");
@@ -233,8 +233,6 @@ void TForm15::DownloadFrom(int row, Downloads done)
         const QString target = UpdateTemp + name;
         Run<FtpDownload>(
             [file, target](FtpClient &client) {
-                // Files that will be installed come only over a verified TLS connection.
-                client.RequireTls();
                 FtpDownload download = client.DownloadFile(UpdateFolder + u'/' + file.Name, target);
                 if (download.Done()) {
                     SetFileDate(target, file.Modified);

@@ -11,7 +11,8 @@ constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDe
 
 // The keys a user fills in; the host names are the reserved example domain until the real ones are entered.
 const char kTemplate[] =
-    "[FirmwareDownload]\r\nHost=ftp.velantor.example\r\nPort=21\r\nUser=\r\nPassword=\r\nCaFile=\r\nPassive=0\r\n\r\n"
+    "[FirmwareDownload]\r\nHost=ftp.velantor.example\r\nPort=21\r\nUser=\r\nPassword=\r\nCaFile=\r\nPassive=0\r\n"
+    "AllowPlainFtp=0\r\n\r\n"
     "[ProgramUpdate]\r\nHost=ftp.velantor.example\r\nPort=21\r\nUser=\r\nPassword=\r\nCaFile=\r\nPassive=0\r\n\r\n"
     "[SupportMail]\r\nServer=mail.velantor.example\r\nPort=587\r\nUser=\r\nPassword=\r\n"
     "SupportMailbox=support@velantor.example\r\nCaFile=\r\n";
@@ -61,6 +62,9 @@ ServiceAccounts ServiceAccounts::Load(const QString &internDir)
     const IniFile ini(path);
     ServiceAccounts accounts;
     accounts.FirmwareFtp = ReadAccount(ini, QStringLiteral("FirmwareDownload"), QStringLiteral("Host"), 21);
+    // Only the firmware download may go without TLS; the update's files are run, its section has no such key.
+    accounts.FirmwareFtp.AllowPlainFtp =
+        ini.ReadBool(QStringLiteral("FirmwareDownload"), QStringLiteral("AllowPlainFtp"), false);
     accounts.UpdateFtp = ReadAccount(ini, QStringLiteral("ProgramUpdate"), QStringLiteral("Host"), 21);
     accounts.Mail = ReadAccount(ini, QStringLiteral("SupportMail"), QStringLiteral("Server"), 587);
     accounts.SupportMailbox = ini.ReadString(QStringLiteral("SupportMail"), QStringLiteral("SupportMailbox"), QString());

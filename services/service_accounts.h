@@ -14,6 +14,10 @@ struct ServerAccount
     QString CaFile;
     // FTP only: the client opens the data connections (passive mode) instead of the server (active mode).
     bool Passive = false;
+    // FTP only: when the server offers no TLS, log in and transfer in plain text. Anyone on the way then reads the
+    // user name and password and can hand over other files; only the firmware download may allow it (AllowPlainFtp=1
+    // in its section), a server whose certificate fails is never used in plain text.
+    bool AllowPlainFtp = false;
 
     // Host, user name and password are all given.
     bool IsSet() const;

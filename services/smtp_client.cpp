@@ -72,6 +72,8 @@ CURLcode SmtpClient::Transfer(const ServerAccount &account, const OutgoingMail &
     curl_easy_setopt(easy, CURLOPT_READFUNCTION, &ReadMessage);
     curl_easy_setopt(easy, CURLOPT_READDATA, &source);
     curl_easy_setopt(easy, CURLOPT_INFILESIZE_LARGE, curl_off_t(mail.Message.size()));
+    // Every mail ends its connection (QUIT and close) instead of leaving it logged in for a next one.
+    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
     const CURLcode result = Session.Perform();
     // The handle outlives this mail: nothing may point at what ends here.
     curl_easy_setopt(easy, CURLOPT_MAIL_RCPT, nullptr);

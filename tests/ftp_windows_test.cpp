@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -37,7 +38,14 @@ const QString User = "fwdownload";
 const QString Password = "Q7rT2xLm9Vb4Kp8Z";
 const QString WrongPassword = "Wrong-Password-1";
 const QString CheckConnection = "PLEASE CHECK INTERNET CONNECTION OR \n\r FIREWALL SETTINGS";
+const QString NoEncryption = "INFORMATION 1: THE ORMIX FTP SERVER OFFERS NO ENCRYPTED CONNECTION (AUTH TLS).\n\r"
+                             "USER NAME AND PASSWORD WERE NOT SENT.";
+// The key of an account section that lets the firmware download go on in plain text.
+const QString AllowPlain = "AllowPlainFtp=1\r\n";
 constexpr int Wait = 15000;
+// A connection that is done with is ended at once: the server sees it end within about a second, three on a machine
+// busy with other tests (left open, it stayed open for good).
+constexpr int GoodbyeMs = 3000;
 
 enum class Server { Plain, Tls };
 struct Mode
@@ -45,6 +53,8 @@ struct Mode
     Server Kind;
     bool Passive;
 };
+// How the work of a window had ended when it was closed.
+enum class Ending { Idle, FailedDownload, DuringLogIn, DuringDownload };
 
 QStringList MessagesSeen;
 QtMessageHandler PreviousHandler = nullptr;
@@ -85,6 +95,7 @@ void Select(QListWidget *list, const QString &text)
 } // namespace
 
 Q_DECLARE_METATYPE(Mode)
+Q_DECLARE_METATYPE(Ending)
 
 class FtpWindowsTest : public QObject
 {
@@ -111,14 +122,18 @@ private slots:
     void updateOffer();
     void updateDownloadAndInstall_data();
     void updateDownloadAndInstall();
-    void updateFromPlainServer();
+    void plainLogInOnlyWhereAllowed_data();
+    void plainLogInOnlyWhereAllowed();
+    void sessionEndsWithTheWindow_data();
+    void sessionEndsWithTheWindow();
     void updaterMissingOrNotStartable_data();
     void updaterMissingOrNotStartable();
 
 private:
     quint16 PortOf(Server kind) const { return kind == Server::Tls ? Secure->Port() : Plain->Port(); }
-    // The accounts file of the running windows, pointing both accounts at one of the servers.
-    void SetAccounts(Mode mode, const QString &password = Password, bool trustServer = true);
+    // The accounts file of the running windows, pointing both accounts at one of the servers; extra lines go into
+    // both sections.
+    void SetAccounts(Mode mode, const QString &extra = {}, const QString &password = Password, bool trustServer = true);
     // Shows the firmware download window for the stable (1) or beta (2) folder and waits for its listing.
     void OpenFirmwareDownload(int tag);
     // Shows the update window and waits for its comparison; the program folder holds the given files.
@@ -180,11 +195,11 @@ void FtpWindowsTest::cleanup()
     QFile::remove(UpdaterOutput);
 }
 
-void FtpWindowsTest::SetAccounts(Mode mode, const QString &password, bool trustServer)
+void FtpWindowsTest::SetAccounts(Mode mode, const QString &extra, const QString &password, bool trustServer)
 {
     const QString section = "Host=127.0.0.1\r\nPort=" + QString::number(PortOf(mode.Kind)) + "\r\nUser=" + User +
                             "\r\nPassword=" + password + "\r\nCaFile=" + (trustServer ? Certificate.CaFile : "") +
-                            "\r\nPassive=" + (mode.Passive ? "1" : "0") + "\r\n";
+                            "\r\nPassive=" + (mode.Passive ? "1" : "0") + "\r\n" + extra;
     QFile file(ServiceAccounts::FilePath(Form1->InternDir));
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
@@ -247,7 +262,7 @@ void FtpWindowsTest::listings()
 {
     QFETCH(Mode, mode);
     TestWindows windows;
-    SetAccounts(mode);
+    SetAccounts(mode, AllowPlain);
     OpenFirmwareDownload(1);
     QCOMPARE(Form10->windowTitle(), "FIRMWAREDOWNLOAD");
     QCOMPARE(Form10->size(), QSize(730, 425));
@@ -309,7 +324,7 @@ void FtpWindowsTest::download()
     QFETCH(Mode, mode);
     QFETCH(QString, file);
     TestWindows windows;
-    SetAccounts(mode);
+    SetAccounts(mode, AllowPlain);
     const QString folder = windows.DocumentsDir() + "/firmware";
     QDir().mkpath(folder);
     SaveFileRequest asked;
@@ -365,7 +380,7 @@ void FtpWindowsTest::droppedConnection()
 {
     QFETCH(bool, asReadMe);
     TestWindows windows;
-    SetAccounts({Server::Plain, true});
+    SetAccounts({Server::Plain, true}, AllowPlain);
     const QString folder = windows.DocumentsDir() + "/firmware";
     QDir().mkpath(folder);
     Form1->SaveDialog1 = [folder](const SaveFileRequest &request) { return folder + "/" + request.FileName; };
@@ -397,15 +412,15 @@ void FtpWindowsTest::cannotLogIn_data()
     QTest::newRow("certificate not trusted") << Password << false << "INFORMATION 1: " + CheckConnection;
 }
 
-// Without a log-in both windows say so (and never fall back to plain text); the firmware window closes, the update
-// window stays empty.
+// Without a log-in both windows say so (and never fall back to plain text, even where it is allowed); the firmware
+// window closes, the update window stays empty.
 void FtpWindowsTest::cannotLogIn()
 {
     QFETCH(QString, password);
     QFETCH(bool, trustServer);
     QFETCH(QString, shown);
     TestWindows windows;
-    SetAccounts({Server::Tls, true}, password, trustServer);
+    SetAccounts({Server::Tls, true}, AllowPlain, password, trustServer);
     shown.replace("%1", ServiceAccounts::FilePath(Form1->InternDir));
     Form1->MenuItem1->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!Form10->isVisible(), Wait);
@@ -449,7 +464,7 @@ void FtpWindowsTest::closeCancels()
 void FtpWindowsTest::stalledTransfer()
 {
     TestWindows windows;
-    SetAccounts({Server::Plain, true});
+    SetAccounts({Server::Plain, true}, AllowPlain);
     const QString target = windows.DocumentsDir() + "/stall.bin1";
     Form1->SaveDialog1 = [target](const SaveFileRequest &) { return target; };
     OpenFirmwareDownload(1);
@@ -542,20 +557,121 @@ void FtpWindowsTest::updateDownloadAndInstall()
     QVERIFY(!Form1->isVisible());
 }
 
-// A server without TLS lists its files, but nothing of it is kept for installation.
-void FtpWindowsTest::updateFromPlainServer()
+void FtpWindowsTest::plainLogInOnlyWhereAllowed_data()
 {
+    QTest::addColumn<bool>("update");
+    QTest::addColumn<QString>("extra");
+    QTest::addColumn<bool>("loggedIn");
+    QTest::newRow("firmware, key missing") << false << QString() << false;
+    QTest::newRow("firmware, AllowPlainFtp=0") << false << "AllowPlainFtp=0\r\n" << false;
+    QTest::newRow("firmware, AllowPlainFtp=1") << false << AllowPlain << true;
+    QTest::newRow("update, key missing") << true << QString() << false;
+    QTest::newRow("update, AllowPlainFtp=1") << true << AllowPlain << false;
+}
+
+// A server that refuses AUTH TLS never sees the user name or password, unless the firmware download's section allows
+// plain FTP; the update never sends them without TLS. A refused log-in names the reason, and its connection ends.
+void FtpWindowsTest::plainLogInOnlyWhereAllowed()
+{
+    QFETCH(bool, update);
+    QFETCH(QString, extra);
+    QFETCH(bool, loggedIn);
     TestWindows windows;
-    SetAccounts({Server::Plain, false});
-    OpenUpdate(windows.DocumentsDir() + "/program/");
-    QCOMPARE(Form15->ListBox2->count(), 4);
-    Form15->Button2Click();
-    QTRY_VERIFY_WITH_TIMEOUT(!Form7->Shown.isEmpty(), Wait);
-    QCOMPARE(ShownMessages(), QStringList{"INFORMATION 2: THE UPDATE SERVER OFFERS NO SECURE CONNECTION.\n\r"
-                                          "THE UPDATE FILES CANNOT BE INSTALLED."});
-    QTRY_COMPARE_WITH_TIMEOUT(Form15->Text2->text(), "THE UPDATE SERVER OFFERS NO SECURE CONNECTION", Wait);
-    QVERIFY(!Form15->Button1->isEnabled());
-    QVERIFY(QDir(Form1->InternDir + "UpdateTemp").isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    SetAccounts({Server::Plain, true}, extra);
+    const qsizetype before = Plain->Sessions().size();
+    if (update)
+        Form15->show();
+    else
+        Form1->MenuItem1->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!Form7->Shown.isEmpty() || Form10->ListBox10->count() > 0, Wait);
+    if (loggedIn) {
+        QVERIFY2(Form7->Shown.isEmpty(), qPrintable(ShownMessages().join('\n')));
+        QCOMPARE(Form10->ListBox10->count(), 5);
+    } else {
+        QCOMPARE(ShownMessages(), QStringList{NoEncryption});
+        QTRY_COMPARE(Form10->isVisible(), false);
+        QCOMPARE(Form15->isVisible(), update);
+        QCOMPARE(Form15->ListBox2->count(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(Plain->Sessions().mid(before).constLast().endsWith("CLOSE"), GoodbyeMs);
+    }
+    const QList<QStringList> sessions = Plain->Sessions().mid(before);
+    QVERIFY(!sessions.isEmpty());
+    // TLS is asked for first, whatever the account allows.
+    QCOMPARE(sessions.constFirst().mid(0, 2), QStringList({"CONNECT", "AUTH"}));
+    bool accountSent = false;
+    for (const QStringList &session : sessions)
+        accountSent = accountSent || session.contains("USER") || session.contains("PASS");
+    QCOMPARE(accountSent, loggedIn);
+}
+
+void FtpWindowsTest::sessionEndsWithTheWindow_data()
+{
+    QTest::addColumn<bool>("update");
+    QTest::addColumn<Ending>("ending");
+    QTest::addColumn<QStringList>("goodbye"); // the last the server sees of the session
+    const QStringList quit{"QUIT", "CLOSE"};
+    QTest::newRow("firmware, idle") << false << Ending::Idle << quit;
+    QTest::newRow("firmware, after a failed download") << false << Ending::FailedDownload << quit;
+    QTest::newRow("firmware, closed during its log-in") << false << Ending::DuringLogIn << quit;
+    // A transfer still under way is cut: libcurl cannot say goodbye in the middle of one, only close.
+    QTest::newRow("firmware, closed during a stalled download")
+        << false << Ending::DuringDownload << QStringList{"RETR", "CLOSE"};
+    QTest::newRow("update, idle") << true << Ending::Idle << quit;
+    QTest::newRow("update, after a failed download") << true << Ending::FailedDownload << quit;
+    QTest::newRow("update, closed during its log-in") << true << Ending::DuringLogIn << quit;
+}
+
+// However a window's work ended, closing it ends its connection at once: the server sees QUIT and the close, and a
+// request under way is let finish for that when it can.
+void FtpWindowsTest::sessionEndsWithTheWindow()
+{
+    QFETCH(bool, update);
+    QFETCH(Ending, ending);
+    QFETCH(QStringList, goodbye);
+    TestWindows windows;
+    SetAccounts({Server::Tls, true});
+    FtpWindow *window = update ? static_cast<FtpWindow *>(Form15) : Form10;
+    const QString folder = Root + (update ? "/update/" : "/daten/firmware_stable/");
+    // A file that is offered and then vanishes from the server: its download fails, the connection stays usable.
+    const QString vanishing = folder + "vanishing.bin1";
+    WriteFile(vanishing, "soon gone", ServerTime);
+    const auto removeVanishing = qScopeGuard([&] { QFile::remove(vanishing); });
+    Form1->SaveDialog1 = [&](const SaveFileRequest &request) {
+        return windows.DocumentsDir() + "/" + request.FileName;
+    };
+    const qsizetype before = Secure->Sessions().size();
+
+    if (ending == Ending::DuringLogIn) {
+        window->show();
+        QTRY_VERIFY_WITH_TIMEOUT(Secure->Sessions().size() > before, Wait);
+    } else if (update) {
+        OpenUpdate(windows.DocumentsDir() + "/program/");
+    } else {
+        OpenFirmwareDownload(1);
+    }
+    if (ending == Ending::FailedDownload) {
+        QFile::remove(vanishing);
+        if (update) {
+            Form15->Button2Click();
+            QTRY_VERIFY_WITH_TIMEOUT(Form15->Button1->isEnabled(), Wait);
+        } else {
+            Select(Form10->ListBox10, "vanishing.bin1");
+            Form10->Button2Click();
+            QTRY_VERIFY_WITH_TIMEOUT(!Form10->isVisible(), Wait);
+        }
+        QCOMPARE(ShownMessages(), QStringList{"INFORMATION 2: " + CheckConnection});
+    }
+    if (ending == Ending::DuringDownload) {
+        Select(Form10->ListBox10, "stall.bin1");
+        Form10->Button2Click();
+        QTRY_VERIFY_WITH_TIMEOUT(Secure->Sessions().constLast().contains("RETR"), Wait);
+    }
+    window->close();
+    QTRY_VERIFY_WITH_TIMEOUT(Secure->Sessions().constLast().endsWith("CLOSE"), GoodbyeMs);
+    const QList<QStringList> sessions = Secure->Sessions().mid(before);
+    QCOMPARE(sessions.size(), 1);
+    QCOMPARE(sessions.constFirst().mid(sessions.constFirst().size() - goodbye.size()), goodbye);
+    QTRY_VERIFY_WITH_TIMEOUT(window->findChildren<CurlWorker *>().isEmpty(), Wait);
 }
 
 void FtpWindowsTest::updaterMissingOrNotStartable_data()

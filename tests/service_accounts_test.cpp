@@ -30,6 +30,7 @@ private slots:
         QCOMPARE(accounts.Mail.Port, 587);
         QCOMPARE(accounts.FirmwareFtp.Port, 21);
         QVERIFY(!accounts.UpdateFtp.Passive);
+        QVERIFY(!accounts.FirmwareFtp.AllowPlainFtp);
     }
 
     // A file written by hand with the usual mode is narrowed, and its values are read.
@@ -40,6 +41,7 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[FirmwareDownload]\r\nHost=ftp.test\r\nUser=fw\r\nPassword=secret1\r\nPassive=1\r\n"
+                   "AllowPlainFtp=1\r\n[ProgramUpdate]\r\nAllowPlainFtp=1\r\n"
                    "[SupportMail]\r\nServer=smtp.test\r\nPort=2525\r\nUser=a@b.test\r\nPassword=pw\r\n"
                    "SupportMailbox=help@b.test\r\nCaFile=/tmp/ca.pem\r\n");
         file.close();
@@ -50,7 +52,10 @@ private slots:
         QVERIFY(accounts.FirmwareFtp.IsSet());
         QCOMPARE(accounts.FirmwareFtp.Password, QStringLiteral("secret1"));
         QVERIFY(accounts.FirmwareFtp.Passive);
+        QVERIFY(accounts.FirmwareFtp.AllowPlainFtp);
         QVERIFY(!accounts.UpdateFtp.IsSet());
+        // The update's files are run: plain FTP is never allowed for it.
+        QVERIFY(!accounts.UpdateFtp.AllowPlainFtp);
         QCOMPARE(accounts.Mail.Host, QStringLiteral("smtp.test"));
         QCOMPARE(accounts.Mail.Port, 2525);
         QCOMPARE(accounts.Mail.CaFile, QStringLiteral("/tmp/ca.pem"));

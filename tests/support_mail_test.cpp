@@ -42,6 +42,9 @@ const QString Mailbox = QStringLiteral("support@velantor.test");
 const QString Consent =
     QStringLiteral("IF YOU CLICK \"YES\", THE NAME, COUNTRY, E-MAIL AND CONTROLLER DATA ARE TRANSMITTED.");
 const QString Sent = QStringLiteral("INFORMATION: SUPPORTMAIL SUCCESSFULLY SENT.");
+// A connection that is done with is ended at once: the server sees it end within about a second, three on a machine
+// busy with other tests (left open, it stayed open for good).
+constexpr int GoodbyeMs = 3000;
 
 struct Account
 {
@@ -333,6 +336,21 @@ private slots:
         QCOMPARE(Form8->MessageText(), QStringLiteral("Device 7 is missing."));
     }
 
+    // Every mail ends its connection with a goodbye right after its result: nothing stays logged in while the
+    // program idles, and the next mail has a connection of its own.
+    void connectionEndsWithEachMail()
+    {
+        TestWindows windows;
+        WriteAccount(Good());
+        FillWindows();
+        const QStringList session{"EHLO", "STARTTLS", "EHLO", "AUTH", "MAIL", "RCPT", "DATA", "QUIT", "CLOSE"};
+        for (int mail = 1; mail <= 2; ++mail) {
+            const qsizetype seen = Server->Commands().size();
+            QCOMPARE(SendAndWait(), QStringList{Sent});
+            QTRY_COMPARE_WITH_TIMEOUT(Server->Commands().mid(seen), session, GoodbyeMs);
+        }
+    }
+
     // Nothing is sent without TLS, to an unverified server or with a refused log-in; nothing is tried without an
     // account. Each says why.
     void refusals_data()
@@ -387,13 +405,17 @@ private slots:
         QCOMPARE(shown.size(), 1);
         QVERIFY2(shown[0].startsWith("INFORMATION: SUPPORTMAIL NOT SENT!\n" + reason), qPrintable(shown[0]));
         QVERIFY(!shown[0].contains(Password));
-        // The server saw the expected commands and then at most a goodbye.
-        QTRY_VERIFY(peer->Commands().size() >= seen + commands.size());
+        // The server saw the expected commands, then at most a goodbye, and the close right away (libcurl drops a
+        // connection it failed on without a goodbye).
+        if (!commands.isEmpty())
+            QTRY_VERIFY_WITH_TIMEOUT(peer->Commands().constLast() == "CLOSE", GoodbyeMs);
         QTest::qWait(100);
         const QStringList received = peer->Commands().mid(seen);
         QCOMPARE(received.mid(0, commands.size()), commands);
-        for (const QString &more : received.mid(commands.size()))
-            QCOMPARE(more, QStringLiteral("QUIT"));
+        const QStringList after = received.mid(commands.size());
+        QVERIFY2(after.isEmpty() == commands.isEmpty(), qPrintable(after.join(' ')));
+        QVERIFY2(after == QStringList{"CLOSE"} || after == QStringList({"QUIT", "CLOSE"}) || after.isEmpty(),
+                 qPrintable(after.join(' ')));
         QCOMPARE(peer->Mails().size(), mails);
     }
 

@@ -1,9 +1,14 @@
 """FTP server for the tests: pyftpdlib on 127.0.0.1 with a port the system chooses, printed as the first line.
 
-Usage: ftp_test_server.py ROOT USER PASSWORD [CERTFILE]
+Usage: ftp_test_server.py ROOT USER PASSWORD LOGFILE [CERTFILE]
 With CERTFILE (key and certificate in one PEM file) the server speaks explicit FTPS (AUTH TLS) only: a log-in or a
-data connection without TLS is refused, so that a client that works with it has used TLS. A file whose name begins with "drop" is sent half, then the whole session is cut, as a broken line would; one
-whose name begins with "stall" is sent half, then nothing more comes while the connections stay open.
+data connection without TLS is refused, so that a client that works with it has used TLS. Without, it is a plain FTP
+server that refuses AUTH TLS. A file whose name begins with "drop" is sent half, then the whole session is cut, as a
+broken line would; one whose name begins with "stall" is sent half, then nothing more comes while the connections
+stay open.
+
+LOGFILE gets a line "SESSION VERB" for every command a client sends (the verb only: PASS carries the password),
+"SESSION CONNECT" when a control connection is accepted and "SESSION CLOSE" when it has ended, whoever ended it.
 """
 import os
 import sys
@@ -60,8 +65,26 @@ class StopHalfWay(CutHalfWay):
         return b"rest"
 
 
-def make_handler(base):
+def make_handler(base, logfile):
+    def log(session, event):
+        with open(logfile, "a") as out:
+            out.write("%d %s\n" % (session, event))
+
     class Handler(base):
+        sessions = 0
+
+        def on_connect(self):
+            Handler.sessions += 1
+            self.session = Handler.sessions
+            log(self.session, "CONNECT")
+
+        def on_disconnect(self):
+            log(self.session, "CLOSE")
+
+        def pre_process_command(self, line, cmd, arg):
+            log(self.session, cmd)
+            return super().pre_process_command(line, cmd, arg)
+
         def ftp_RETR(self, file):
             name = os.path.basename(file)
             producers = {"drop": CutHalfWay, "stall": StopHalfWay}
@@ -77,11 +100,11 @@ def make_handler(base):
 
 
 def main():
-    root, user, password = sys.argv[1:4]
-    certfile = sys.argv[4] if len(sys.argv) > 4 else None
+    root, user, password, logfile = sys.argv[1:5]
+    certfile = sys.argv[5] if len(sys.argv) > 5 else None
     authorizer = DummyAuthorizer()
     authorizer.add_user(user, password, root, perm="elr")
-    handler = make_handler(TLS_FTPHandler if certfile else FTPHandler)
+    handler = make_handler(TLS_FTPHandler if certfile else FTPHandler, logfile)
     handler.authorizer = authorizer
     handler.active_dtp = HandOverActiveDTP
     handler.permit_foreign_addresses = False

@@ -17,7 +17,8 @@ public:
 
     // 0 when the server did not start.
     quint16 Port() const { return Server.Port(); }
-    // The verbs of the commands received so far, in order ("EHLO", "STARTTLS", "AUTH", "MAIL" ...).
+    // The verbs of the commands received so far, in order ("EHLO", "STARTTLS", "AUTH", "MAIL" ...), and "CLOSE"
+    // where a connection ended.
     QStringList Commands() const;
     // The mails taken so far, each decoded by Python's email package: mail_from, rcpt_tos, from, to, subject,
     // date, content_type, charset, transfer_encoding, body, longest_line (octets).

@@ -6,7 +6,7 @@ it. Without, it offers AUTH in plain text, so that a client that logs in anyway 
 only after a successful log-in of USER with PASSWORD.
 
 The verb of every command a client sends is written to FOLDER/commands.log, one a line (arguments are not: AUTH
-carries the password). Each mail accepted is written as FOLDER/N.eml (the bytes as received) and FOLDER/N.json: the
+carries the password), and CLOSE when a connection has ended, whoever ended it. Each mail accepted is written as FOLDER/N.eml (the bytes as received) and FOLDER/N.json: the
 envelope, the decoded headers and body, and the longest line of the message in octets.
 """
 import asyncio
@@ -42,6 +42,10 @@ class LoggingSMTP(SMTP):
 
         self._reader.readuntil = readuntil
         return await super()._handle_client()
+
+    def connection_lost(self, error):
+        log_command("CLOSE")
+        return super().connection_lost(error)
 
     # The lines of a mail and the answers to an AUTH challenge (the credentials) are not commands.
     async def smtp_DATA(self, arg):
