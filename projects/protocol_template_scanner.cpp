@@ -51,13 +51,11 @@ CellStyle ReadCellStyle(const QString &style)
     return cell;
 }
 
-int RowSpanOf(QStringView rest)
+// From the cell's own tag only: the number between "rowspan=" and the next blank.
+int RowSpanOf(QStringView cellTag)
 {
-    const qsizetype cellEnd = rest.indexOf(u"</td>");
-    if (cellEnd < 0 || !rest.left(cellEnd).contains(u"rowspan="))
-        return 1;
     bool ok = false;
-    const int span = Between(rest, u"rowspan=", u" ").toInt(&ok);
+    const int span = Between(cellTag, u"rowspan=", u" ").toInt(&ok);
     return ok && span > 1 ? span : 1;
 }
 
@@ -131,19 +129,21 @@ void ProtocolTemplateScanner::ScanneHtmlNeu(const QString &templateText, const P
     QString text = PreprocessProtocolTemplate(templateText);
     if (fill)
         text = fill(text);
+    Tags = ProtocolTags(text);
     // A progress bar counts in int; a template is far below that.
     const int length = int(text.size());
     progress.Maximum(length);
     for (QStringView rest(text); !rest.isEmpty(); rest = LoescheBisLeer(rest)) {
         progress.Position(length - int(rest.size()));
         progress.KeepAlive();
-        ApplyMarks(rest);
+        ApplyMarks(rest, text.size() - rest.size());
     }
 }
 
-// Several marks may stand at one position ("<p class=" is also "<p ").
-void ProtocolTemplateScanner::ApplyMarks(QStringView rest)
+// Several marks may stand at one position ("<p class=" is also "<p "). `at` is the position of `rest` in the text.
+void ProtocolTemplateScanner::ApplyMarks(QStringView rest, qsizetype at)
 {
+    const QStringView tag = Tags.TagFrom(at);
     if (rest.startsWith(u"<table")) {
         InTable = true;
         InRow = InCell = InParagraph = false;
@@ -159,7 +159,7 @@ void ProtocolTemplateScanner::ApplyMarks(QStringView rest)
         InRow = false;
     if (rest.startsWith(u"<td")) {
         InCell = true;
-        Layout.StartCell(RowSpanOf(rest));
+        Layout.StartCell(RowSpanOf(tag));
     }
     if (rest.startsWith(u"</td>")) {
         InCell = false;
@@ -172,18 +172,21 @@ void ProtocolTemplateScanner::ApplyMarks(QStringView rest)
     if (rest.startsWith(u"</p>"))
         InParagraph = false;
     if (rest.startsWith(u"<p class=")) {
-        const QStringView classText = Between(rest, u"class=", u"style");
+        // Up to the next "style" of the markup: a paragraph without a style attribute takes what follows it along.
+        constexpr qsizetype afterClass = 9;
+        const qsizetype styleAt = Tags.IndexOf(u"style", at + afterClass);
+        const QStringView classText = styleAt < 0 ? QStringView() : rest.mid(afterClass, styleAt - at - afterClass);
         Bold = classText.contains(u"<b>");
         if (classText.contains(u"p>&nbsp;"))
             Layout.SkipEmptyParagraph();
     }
-    if (rest.startsWith(u"style="))
-        ApplyStyle(rest);
+    if (rest.startsWith(u"style=") && !tag.isEmpty())
+        ApplyStyle(rest, tag);
 }
 
-void ProtocolTemplateScanner::ApplyStyle(QStringView rest)
+void ProtocolTemplateScanner::ApplyStyle(QStringView rest, QStringView tag)
 {
-    const QString style = Between(rest, u"='", u"'>").toString();
+    const QString style = Between(tag, u"='", u"'>").toString();
     if (InTable && InRow && !InCell) {
         if (const auto height = StyleNumber(style, "height:", "pt"))
             Layout.SetRowHeight(*height);
