@@ -22,12 +22,18 @@ QStringView Between(QStringView text, QStringView startMark, QStringView endMark
     return end < 0 ? QStringView() : after.left(end);
 }
 
-// Style numbers are written with a decimal point whatever the reader's regional settings are.
-std::optional<double> StyleNumber(const QString &style, const QString &startMark, const QString &endMark)
+// Far beyond any page, and small enough that the layout's sums over a whole template stay finite.
+constexpr double MaximumLength = 10000;
+
+// A length in points from a style, bounded to 0 to MaximumLength. Style numbers are written with a decimal point
+// whatever the reader's regional settings are.
+std::optional<double> StyleLength(const QString &style, const QString &startMark, const QString &endMark)
 {
     bool ok = false;
     const double value = TextBetween(style, startMark, endMark).toDouble(&ok);
-    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return std::clamp(value, 0.0, MaximumLength);
 }
 
 // Six hexadecimal digits in CSS order; white when they are not a colour.
@@ -41,13 +47,13 @@ QColor HexColour(const QString &digits)
 CellStyle ReadCellStyle(const QString &style)
 {
     CellStyle cell;
-    if (const auto height = StyleNumber(style, "height:", "pt"))
+    if (const auto height = StyleLength(style, "height:", "pt"))
         cell.Height = *height - 3;
-    cell.Width = StyleNumber(style, "width:", "pt");
+    cell.Width = StyleLength(style, "width:", "pt");
     if (style.contains("background:#"))
         cell.Background = HexColour(TextBetween(style, "background:#", ";"));
     if (style.contains("padding:")) // the left and right inset of "0cm <inset>pt 0cm <inset>pt"
-        cell.Inset = StyleNumber(style, "0cm ", "pt 0cm").value_or(0);
+        cell.Inset = StyleLength(style, "0cm ", "pt 0cm").value_or(0);
     return cell;
 }
 
@@ -188,7 +194,7 @@ void ProtocolTemplateScanner::ApplyStyle(QStringView rest, QStringView tag)
 {
     const QString style = Between(tag, u"='", u"'>").toString();
     if (InTable && InRow && !InCell) {
-        if (const auto height = StyleNumber(style, "height:", "pt"))
+        if (const auto height = StyleLength(style, "height:", "pt"))
             Layout.SetRowHeight(*height);
     } else if (InTable && InRow && InCell && !InParagraph) {
         Layout.SetCellStyle(ReadCellStyle(style));

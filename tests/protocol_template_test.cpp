@@ -30,6 +30,8 @@ private slots:
     void paragraphText_valueEscapesDecodedOnceAfterTheTags();
     void values_onlyEverText_data();
     void values_onlyEverText();
+    void styleNumbers_bounded_data();
+    void styleNumbers_bounded();
     void logo_widerThanPage_scaledAndContentBelow();
     void cellPastBottomMargin_continuesOnNewPageBelowLogo();
     void rowSpan_bottomBorderRemovedAndSidesDrawnAcrossRows();
@@ -318,6 +320,47 @@ void ProtocolTemplateTest::values_onlyEverText()
     const QList<DrawCall> hostile = Render(html, {}, filledWith(value));
     QCOMPARE(Geometry(hostile), Geometry(plain));
     QCOMPARE(Words(hostile), Words(plain).replaceInStrings("Klartext", value));
+}
+
+void ProtocolTemplateTest::styleNumbers_bounded_data()
+{
+    QTest::addColumn<QString>("cellStyle");
+    QTest::addColumn<QString>("paragraphStyle");
+    QTest::addColumn<QRectF>("cell");
+    QTest::addColumn<double>("fontSize");
+    QTest::addColumn<double>("textX");
+
+    const QString plainCell = "width:100.0pt;height:20.0pt";
+    const QRectF plain(22, 815, 110, 17);
+    QTest::newRow("font size at the int limit") << plainCell << "font-size:2147483647.0pt" << plain << 72.0 << 22.0;
+    QTest::newRow("font size 0") << plainCell << "font-size:0.0pt" << plain << 4.0 << 22.0;
+    QTest::newRow("negative font size") << plainCell << "font-size:-8.0pt" << plain << 4.0 << 22.0;
+    QTest::newRow("font size beyond int: the table's") << plainCell << "font-size:99999999999.0pt" << plain << 10.0
+                                                       << 22.0;
+    QTest::newRow("huge lengths") << "width:1e300pt;height:1e300pt;padding:0cm 1e300pt 0cm 1e300pt"
+                                  << "font-size:9.0pt" << QRectF(22, 842 - 10 - 9997, 11000, 9997) << 9.0
+                                  << 11022.0;
+    QTest::newRow("negative lengths: no width, the row's height, no inset")
+        << "width:-50.0pt;height:-20.0pt;padding:0cm -5.4pt 0cm -5.4pt"
+        << "font-size:9.0pt" << QRectF(22, 812, 0, 20) << 9.0 << 22.0;
+}
+
+// Font sizes are bounded to 4 to 72 pt, lengths to 0 to 10,000 pt: no number in a style overflows the layout's
+// arithmetic or hides a cell's text.
+void ProtocolTemplateTest::styleNumbers_bounded()
+{
+    QFETCH(QString, cellStyle);
+    QFETCH(QString, paragraphStyle);
+    QFETCH(QRectF, cell);
+    QFETCH(double, fontSize);
+    QFETCH(double, textX);
+    const QList<DrawCall> calls =
+        Render(Table(Row("height:20.0pt", Cell(cellStyle, Paragraph(paragraphStyle, "A")))));
+    QCOMPARE(Only(calls, DrawCall::Fill), QList<DrawCall>{Fill(cell)});
+    const QList<DrawCall> texts = Only(calls, DrawCall::Text);
+    QCOMPARE(texts.size(), 1);
+    QCOMPARE(texts[0].FontSize, fontSize);
+    QCOMPARE(texts[0].From.x(), textX);
 }
 
 void ProtocolTemplateTest::logo_widerThanPage_scaledAndContentBelow()
