@@ -177,11 +177,11 @@ void ProtocolTemplateScanner::ApplyMarks(QStringView rest, qsizetype at)
     }
     if (rest.startsWith(u"</p>"))
         InParagraph = false;
-    if (rest.startsWith(u"<p class=")) {
+    if (constexpr QStringView classMark = u"<p class="; rest.startsWith(classMark)) {
         // Up to the next "style" of the markup: a paragraph without a style attribute takes what follows it along.
-        constexpr qsizetype afterClass = 9;
-        const qsizetype styleAt = Tags.IndexOf(u"style", at + afterClass);
-        const QStringView classText = styleAt < 0 ? QStringView() : rest.mid(afterClass, styleAt - at - afterClass);
+        const qsizetype classStart = at + classMark.size();
+        const qsizetype styleAt = Tags.IndexOf(u"style", classStart);
+        const QStringView classText = styleAt < 0 ? QStringView() : rest.mid(classMark.size(), styleAt - classStart);
         Bold = classText.contains(u"<b>");
         if (classText.contains(u"p>&nbsp;"))
             Layout.SkipEmptyParagraph();
