@@ -16,6 +16,15 @@ void ForEachTag(QStringView text, Each each)
     }
 }
 
+// "&name;", "&#digits;" or "&#xhex;" at `at`.
+bool StartsReference(QStringView text, qsizetype at)
+{
+    qsizetype end = at + 1;
+    while (end < text.size() && (text[end].isLetterOrNumber() || text[end] == u'#'))
+        ++end;
+    return end > at + 1 && end < text.size() && text[end] == u';';
+}
+
 } // namespace
 
 ProtocolTags::ProtocolTags(const QString &text)
@@ -49,7 +58,7 @@ qsizetype ProtocolTags::FirstTagEndingAfter(qsizetype at) const
            Tags.begin();
 }
 
-QString TextGreaterThanEscaped(const QString &text)
+QString TemplateTextEscaped(const QString &text)
 {
     QString escaped;
     escaped.reserve(text.size());
@@ -58,6 +67,8 @@ QString TextGreaterThanEscaped(const QString &text)
         for (; done < upTo; ++done) {
             if (text[done] == u'>')
                 escaped += QLatin1String("&gt;");
+            else if (text[done] == u'&' && !StartsReference(text, done))
+                escaped += QLatin1String("&amp;");
             else
                 escaped += text[done];
         }

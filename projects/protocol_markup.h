@@ -28,6 +28,7 @@ private:
     QList<std::pair<qsizetype, qsizetype>> Tags; // each from its "<" up to the position after its ">", in order
 };
 
-// A ">" that closes no tag is text: it becomes "&gt;", as a value's does, so that every ">" left closes a tag and
-// no value can pair with a ">" of the template's text into a mark such as "'>" or "p>".
-QString TextGreaterThanEscaped(const QString &text);
+// The template's text escaped as values are: a ">" that closes no tag becomes "&gt;", and an "&" that starts no
+// character reference "&amp;". Then every ">" closes a tag and every "&" starts a whole reference, so no value can
+// complete a mark of the template's, such as "p>" or "&nbsp;", with its first characters.
+QString TemplateTextEscaped(const QString &text);

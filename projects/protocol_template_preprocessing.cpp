@@ -69,5 +69,5 @@ QString PreprocessProtocolTemplate(const QString &html)
     RemoveSpans(text, QStringLiteral("<span style='font-family:"), true);
     RemoveSpans(text, QStringLiteral("<span style='background:"), false);
     RemoveSpans(text, QStringLiteral("<span class="), false);
-    return TextGreaterThanEscaped(text);
+    return TemplateTextEscaped(text);
 }

@@ -139,6 +139,9 @@ void ProtocolTemplateTest::preprocessing_data()
         << "body lang=DE&gt; <p>a </p>";
     QTest::newRow("a > that closes no tag is text") << "<p style='x'>a > b</p>"
                                                      << "<p style='x'>a &gt; b </p>";
+    QTest::newRow("an & that starts no reference is text")
+        << "<p title='&'>a & b &nbsp; &#160; &#x41; &amp &{DATE}&</p>"
+        << "<p title='&'>a &amp; b &nbsp; &#160; &#x41; &amp;amp &amp;{DATE}&amp; </p>";
     QTest::newRow("conditional block, the tag before it kept")
         << "<p style='x'><![if !supportLists]>-<![endif]>Text</p>"
         << "<p style='x'>Text </p>";
@@ -290,14 +293,14 @@ void ProtocolTemplateTest::values_onlyEverText_data()
     for (const char *value : {"x rowspan=3 y", "style='font-size:40.0pt'>", "style='font-size:2147483647.0pt'",
                               "style='height:300.0pt;width:300.0pt;background:#FF0000;'", "<b>fett</b>", "&lt;b&gt;",
                               "{DATE}", "</td></tr><tr><td rowspan=2>", "'> p> </p> <p class=x style='font-size:30.0pt'>",
-                              "Lifestyle", "&nbsp; <o:p>"})
+                              "Lifestyle", "&nbsp; <o:p>", "nbsp;"})
         QTest::newRow(value) << QString(value);
 }
 
 // A value stands in a free paragraph, in a cell beside a spanning cell and in the spanning cell, in a cell with a
-// template line break, and in a paragraph without a style (whose class text runs on to the next style of the markup
-// and finds the empty paragraph after it). Whatever it holds, everything is drawn where a plain value puts it, and
-// the value shows as typed.
+// template line break, and in paragraphs without a style (whose class text runs on to the next style of the markup
+// and finds the empty paragraph after it), one of them after a bare "&". Whatever it holds, everything is drawn
+// where a plain value puts it, and the value shows as typed.
 void ProtocolTemplateTest::values_onlyEverText()
 {
     QFETCH(QString, value);
@@ -308,7 +311,8 @@ void ProtocolTemplateTest::values_onlyEverText()
                                        Paragraph("font-size:9.0pt", "Spanne {V}") + "</td>\r\n") +
               Row("height:20.0pt",
                   Cell("width:100.0pt;height:20.0pt", Paragraph("font-size:9.0pt", "Zeile {V}<br>zwei")))) +
-        "<p class=MsoNormal>Ohne Stil {V}<o:p></o:p></p>\r\n<p class=MsoNormal><o:p>&nbsp;</o:p></p>\r\n" +
+        "<p class=MsoNormal>Ohne Stil {V}<o:p></o:p></p>\r\n<p class=MsoNormal><o:p>&{V}</o:p></p>\r\n" +
+        "<p class=MsoNormal><o:p>&nbsp;</o:p></p>\r\n" +
         Paragraph("font-size:10.0pt", "Ende {V}");
     const auto filledWith = [](const QString &shown) -> PlaceholderFill {
         return [shown](const QString &text) {
