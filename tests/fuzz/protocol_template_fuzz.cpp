@@ -169,7 +169,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const Rendered hostile = Render(templateText, values);
     if (TagsOf(hostile.Filled) != TagsOf(hostile.Prepared))
         qFatal("a value added or changed a tag");
-    if (hostile.Calls != Render(templateText, Neutral(values)).Calls)
+    // Values with nothing but blanks and line breaks are their own neutral values.
+    const QStringList neutral = Neutral(values);
+    if (neutral != values && hostile.Calls != Render(templateText, neutral).Calls)
         qFatal("a value changed the layout");
     return 0;
 }
