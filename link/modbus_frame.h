@@ -6,6 +6,8 @@
 // MODBUS/TCP polling of the 1-Wire devices: device u (1 to 30) is unit u, its 17 holding registers start at
 // register u x 100. The same frames go raw over the serial line.
 
+constexpr quint8 ModbusLastUnit = 30;
+
 // The 12-byte read request for one unit.
 QByteArray ModbusReadRequest(quint8 unit);
 
@@ -20,10 +22,12 @@ struct ModbusResponse
     QByteArray Data; // at most 35 bytes, only when Valid
 };
 
-// The bytes one TCP poll took from the connection. A response header is recognised anywhere (the last one
-// counts); the response is valid when exactly its announced byte count followed it, at most 35.
+// The bytes one TCP poll took from the connection. An answer counts only for the unit asked (1 to 30) and the
+// transaction every request sends (0). Its header may stand anywhere, behind text the controller sent before; it is
+// valid when exactly its announced byte count, at most 35, follows it to the end of the bytes. Of several headers
+// the first that this holds for counts; a header without one makes the poll invalid.
 ModbusResponse ScanModbusTcp(const QByteArray &bytes, quint8 expectedUnit);
 
-// One chunk of the serial line. A response is recognised only at the chunk's start and is valid when the chunk
-// holds exactly the response, with at most 35 data bytes.
+// One chunk of the serial line. A response for the unit asked is recognised only at the chunk's start and is valid
+// when the chunk holds exactly the response, with at most 35 data bytes.
 ModbusResponse CheckModbusSerial(const QByteArray &chunk, quint8 expectedUnit);

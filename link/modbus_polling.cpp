@@ -3,12 +3,6 @@
 #include "link/tcp_client.h"
 #include "workbench/main_window.h"
 
-namespace {
-
-constexpr quint8 LastUnit = 30;
-
-} // namespace
-
 bool TForm1::ModbusPossible() const
 {
     const bool serial = Serial->SerialConnected == 1 && RelayMode == 0;
@@ -20,9 +14,9 @@ QByteArray TForm1::NextModbusRequest()
 {
     if (ModbusUnit == 0)
         return {};
-    while (ModbusUnit <= LastUnit && ModbusUnitTable[ModbusUnit] == 0)
+    while (ModbusUnit <= ModbusLastUnit && ModbusUnitTable[ModbusUnit] == 0)
         ++ModbusUnit;
-    if (ModbusUnit > LastUnit)
+    if (ModbusUnit > ModbusLastUnit)
         return {};
     ModbusMode = 1;
     return ModbusReadRequest(ModbusUnit);
@@ -37,7 +31,7 @@ void TForm1::ModbusTcpScan()
         return;
     if (response.Result == ModbusResponse::Valid) {
         ProcEmpfangen(ModbusDataLine(response.Unit, response.Data), LineSource::Modbus);
-        if (ModbusUnit >= LastUnit || ModbusMode != 1)
+        if (ModbusUnit >= ModbusLastUnit || ModbusMode != 1)
             return;
         ++ModbusUnit;
     }
@@ -53,7 +47,7 @@ void TForm1::ModbusSerialResponse(const QByteArray &chunk)
     if (response.Result == ModbusResponse::Valid) {
         ProcEmpfangen(ModbusDataLine(response.Unit, response.Data), LineSource::Modbus);
         ModbusMode = 0;
-        if (ModbusUnit >= LastUnit)
+        if (ModbusUnit >= ModbusLastUnit)
             return;
         ++ModbusUnit;
     }

@@ -1,22 +1,15 @@
 #include "projects/factory_entries.h"
 
-#include <QRegularExpression>
 #include <optional>
 
 #include "link/number_text.h"
+#include "projects/serial_number_range.h"
 
 namespace {
 
 bool IsNonZeroNumber(const QString &text)
 {
     return NumberOr(text, 0) != 0;
-}
-
-// The controller keeps five decimal digits; a longer number would arrive cut.
-bool IsSerialNo(const QString &text)
-{
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,5}$"));
-    return digits.match(text).hasMatch() && text.toInt() > 0;
 }
 
 bool ProductionYearAccepted(const QString &year)

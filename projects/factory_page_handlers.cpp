@@ -13,7 +13,8 @@
 #include "link/message_dialog.h"
 #include "link/number_text.h"
 #include "projects/factory_page.h"
-#include "projects/serial_number_file.h"
+#include "projects/serial_number_page.h"
+#include "projects/serial_number_range.h"
 #include "workbench/control_events.h"
 #include "workbench/main_window.h"
 #include "workbench/windows.h"
@@ -57,8 +58,8 @@ void TForm1::TabItem18Click()
     TabItem18->Edit21->setText(today.toString("dd.MM.yy"));
 }
 
-// The proposal is always the number after the last stored one: a serial the file holds was given already, also
-// when the operator asked to repeat an unverified one (that one was never stored).
+// The proposal is always a number after the last stored one: a serial the file holds was given already, or taken
+// by a station for a programming under way (a repeat of an unverified one keeps its number at SET instead).
 void TForm1::ComboBox4Change()
 {
     FactoryPage *page = TabItem18;
@@ -68,14 +69,12 @@ void TForm1::ComboBox4Change()
     const QString articleNo = ArticleNoOfEntry(page->WriteColumn().ArticleEntry);
     if (articleNo.isEmpty() || !QFileInfo::exists(SerialNumberFilePath))
         return;
-    const std::optional<int> last = SerialNumberFile(SerialNumberFilePath).LastSerial(articleNo);
-    if (!last)
-        return;
-    LastSerialNumber = *last;
-    if (!page->CheckBox9->isChecked())
-        return;
-    page->Edit31->setText(QString::number(LastSerialNumber));
-    page->Edit18->setText(QString::number(LastSerialNumber + 1));
+    const SerialNumberFile file(SerialNumberFilePath);
+    const std::optional<int> last = file.LastSerial(articleNo);
+    if (last)
+        ShowLastSerial(*this, articleNo, *last);
+    else if (page->CheckBox9->isChecked())
+        ShowUnreadable(file, articleNo);
 }
 
 void TForm1::CheckBox9Change()
@@ -91,7 +90,11 @@ void TForm1::CheckBox9Change()
 
 void TForm1::Button101Click()
 {
-    TabItem18->Edit18->setText(QString::number(SerialOf(TabItem18->Edit18) + 1));
+    const std::optional<int> next = SerialAfterTyped(TabItem18->Edit18->text());
+    if (next)
+        TabItem18->Edit18->setText(QString::number(*next));
+    else
+        Form7->MyShow("INFORMATION", "WRONG SERIAL NO!", TForm7::AnswerOk);
 }
 
 void TForm1::Button100Click()
@@ -111,8 +114,9 @@ void TForm1::Button100Click()
                               QString::number(serial) + ") wiederholt werden?",
                           TForm7::AnswerNo | TForm7::AnswerYes);
         RepeatSerialRequested = answer == TForm7::AnswerYes ? 1 : 0;
-        if (RepeatSerialRequested == 0)
-            page->Edit18->setText(QString::number(serial + 1));
+        const std::optional<int> next = SerialAfter(serial);
+        if (RepeatSerialRequested == 0 && next)
+            page->Edit18->setText(QString::number(*next));
     }
 
     const std::variant<FactoryValues, QString> taken = TakeFactoryValues(page->WriteColumn());
@@ -125,6 +129,8 @@ void TForm1::Button100Click()
     FactorySerialNo = values.SerialNo;
     FactoryYear = values.Year;
     FactoryHardwareVersion = values.HardwareVersion;
+    if (!ReserveSerialNumber())
+        return;
 
     EnableSetAndGet(page, false);
     SetTag(Timer3, 1);

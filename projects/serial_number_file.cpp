@@ -5,29 +5,32 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QThread>
+#include <algorithm>
 
 #include "link/ini_file.h"
-#include "link/number_text.h"
+#include "projects/serial_number_range.h"
 
 namespace {
 
+using Outcome = SerialNumberFile::Outcome;
+using Result = SerialNumberFile::Result;
+
 const QString Section = QStringLiteral("Seriennummern");
 
-int LastSerialIn(const IniFile &ini, const QString &articleNo)
+std::optional<int> LastSerialIn(const IniFile &ini, const QString &articleNo)
 {
-    return NumberOr(ini.ReadString(Section, articleNo, QStringLiteral("0")), 0);
+    return StoredSerial(ini.ReadString(Section, articleNo, QStringLiteral("0")));
 }
 
-SerialNumberFile::Outcome Decide(int serial, int last, bool aboveNextConfirmed)
+Result Decide(int serial, int last, bool aboveNextConfirmed)
 {
-    using Outcome = SerialNumberFile::Outcome;
     if (serial > 0 && serial == last + 1)
-        return Outcome::Stored;
+        return {Outcome::Stored, last, serial};
     if (serial == last)
-        return Outcome::SameAsLast;
+        return {Outcome::SameAsLast, last};
     if (serial > last)
-        return aboveNextConfirmed ? Outcome::Stored : Outcome::AboveNext;
-    return Outcome::BelowLast;
+        return aboveNextConfirmed ? Result{Outcome::Stored, last, serial} : Result{Outcome::AboveNext, last};
+    return {Outcome::BelowLast, last};
 }
 
 // Another station holds the lock only for a read and a write; a lock that stays is either stale (taken over by
@@ -71,7 +74,27 @@ std::optional<int> SerialNumberFile::LastSerial(const QString &articleNo) const
     return LastSerialIn(ini, articleNo);
 }
 
+SerialNumberFile::Result SerialNumberFile::Reserve(const QString &articleNo, int knownLast) const
+{
+    return Change(articleNo, [knownLast](int last) {
+        const int highest = std::max(last, knownLast);
+        const std::optional<int> next = SerialAfter(highest);
+        return next ? Result{Outcome::Stored, last, *next} : Result{Outcome::Exhausted, highest};
+    });
+}
+
 SerialNumberFile::Result SerialNumberFile::Store(const QString &articleNo, int serial, bool aboveNextConfirmed) const
+{
+    return Change(articleNo, [=](int last) { return Decide(serial, last, aboveNextConfirmed); });
+}
+
+SerialNumberFile::Result SerialNumberFile::Record(const QString &articleNo, int serial) const
+{
+    return Change(articleNo, [serial](int last) { return Result{Outcome::Stored, last, serial}; });
+}
+
+SerialNumberFile::Result SerialNumberFile::Change(const QString &articleNo,
+                                                  const std::function<Result(int last)> &decide) const
 {
     if (FilePath.isEmpty())
         return {Outcome::NotWritten};
@@ -85,12 +108,14 @@ SerialNumberFile::Result SerialNumberFile::Store(const QString &articleNo, int s
     IniFile ini(FilePath);
     if (!ini.LoadError().isEmpty())
         return {Outcome::NotWritten};
-    const int last = LastSerialIn(ini, articleNo);
-    const Outcome decision = Decide(serial, last, aboveNextConfirmed);
-    if (decision != Outcome::Stored)
-        return {decision, last};
+    const std::optional<int> last = LastSerialIn(ini, articleNo);
+    if (!last)
+        return {Outcome::Unreadable};
+    const Result decision = decide(*last);
+    if (decision.Kind != Outcome::Stored || decision.Serial <= *last)
+        return decision;
     if (ReadOnly(FilePath))
-        return {Outcome::NotWritten, last};
-    ini.WriteString(Section, articleNo, QString::number(serial));
-    return {ini.UpdateFile() ? Outcome::Stored : Outcome::NotWritten, last};
+        return {Outcome::NotWritten, *last};
+    ini.WriteString(Section, articleNo, QString::number(decision.Serial));
+    return ini.UpdateFile() ? decision : Result{Outcome::NotWritten, *last};
 }

@@ -94,6 +94,9 @@ void TForm16::TakeTextValue(const QString &line)
 
 void TForm16::AddPoint(int line, qint32 value)
 {
+    // NoValue stands for "none" (the record leaves its field empty): it is never drawn as a point.
+    if (value == NoValue)
+        return;
     ChartSeries &series = *Series[size_t(line - 1)];
     series.Add(value, WallClockMs());
     // A cleared chart titles every series "-": its next point names it.

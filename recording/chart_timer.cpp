@@ -6,6 +6,7 @@
 #include <QSpinBox>
 #include <qcustomplot.h>
 
+#include "link/message_dialog.h"
 #include "link/regional.h"
 #include "recording/chart_record.h"
 #include "recording/chart_window.h"
@@ -42,12 +43,17 @@ void TForm16::Timer1Timer()
 }
 
 // Every "MODBUS INTERVAL" seconds the link asks each device a chart line shows; the count goes on while polling is
-// off, so ticking the box after a pause starts a cycle at once. UDP has no MODBUS path: no cycle starts there.
+// off, so ticking the box after a pause starts a cycle at once.
 void TForm16::ModbusPollStep()
 {
     ++ModbusTick;
-    if (ModbusTick < SpinBox1->value() * TicksPerSecond || !CheckBox14->isChecked() || !Form1->ModbusPossible())
+    if (ModbusTick < SpinBox1->value() * TicksPerSecond || !CheckBox14->isChecked())
         return;
+    // The link was switched to UDP since the box was ticked.
+    if (!Form1->ModbusPossible()) {
+        RefuseModbusPolling(false);
+        return;
+    }
     ModbusTick = 0;
     Form1->ModbusUnitTable.fill(0);
     for (int line = 1; line <= ChartLines; ++line) {
@@ -57,6 +63,17 @@ void TForm16::ModbusPollStep()
     }
     Form1->ModbusUnit = 1;
     Form1->TcpUdpRsClient1Senden({}, 1);
+}
+
+// UDP has no MODBUS path: rather than stay ticked with nothing polled, the box is unticked with a note. A tick
+// refused at once leaves no trace (quiet: as if never ticked); polling that lost its path ends as an untick does.
+void TForm16::RefuseModbusPolling(bool quiet)
+{
+    {
+        const QSignalBlocker blocker(quiet ? CheckBox14 : nullptr);
+        CheckBox14->setChecked(false);
+    }
+    Form7->MyShow("INFORMATION", "MODBUS POLLING NEEDS TCP OR THE SERIAL LINE.", 1);
 }
 
 // A record is due 1.2 s after the last reply line, and at the latest some seconds after its first value, so a

@@ -375,6 +375,10 @@ void TForm16::CheckBox9Change()
 
 void TForm16::CheckBox14Change()
 {
+    if (CheckBox14->isChecked() && Form1 && !Form1->ModbusPossible()) {
+        RefuseModbusPolling(true);
+        return;
+    }
     if (CheckBox9->isChecked())
         ChartRecordFileName.clear();
     // With polling off no response is coming: replies must reach the line splitter again.

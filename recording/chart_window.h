@@ -225,6 +225,7 @@ private:
     void ShowPointCount();
 
     void ModbusPollStep();
+    void RefuseModbusPolling(bool quiet);
     void RecordStep();
     void KeepOneLineShown();
     void RedrawStep();

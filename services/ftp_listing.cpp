@@ -1,8 +1,14 @@
 #include "services/ftp_listing.h"
 
+#include <algorithm>
+
 bool IsBaseName(const QString &name)
 {
-    return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') && !name.contains(QStringLiteral(".."));
+    // A file name ends at a NUL on this system, and other control characters make names that cannot be told apart
+    // in a list.
+    const auto control = [](QChar c) { return c.category() == QChar::Other_Control; };
+    return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') && !name.contains(QStringLiteral("..")) &&
+           std::none_of(name.cbegin(), name.cend(), control);
 }
 
 FirmwareListEntry ClassifyFirmwareLine(const QString &line, const QStringList &extensions)

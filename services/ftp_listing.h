@@ -7,8 +7,8 @@
 
 // Rules for the machine-readable listing lines (MLSD: facts such as "type=file;size=12;", a blank, the name).
 
-// A server name that may stand for a file or folder of its own: not empty, and without "/", "\" or "..", so that
-// it never reaches outside the folder it is written to.
+// A server name that may stand for a file or folder of its own: not empty, and without "/", "\", ".." or a control
+// character, so that it never reaches outside the folder it is written to and is stored under the name listed.
 bool IsBaseName(const QString &name);
 
 // A line of the firmware folders, classified by what its text holds: "type=dir" (or "Type=dir") is a folder,

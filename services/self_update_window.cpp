@@ -188,7 +188,8 @@ void TForm15::Compare(const QList<FtpFileEntry> &server)
     ListBox2->clear();
     Offered.clear();
     ListBox2->setUpdatesEnabled(false);
-    for (const FtpFileEntry &file : UpdateOffer(server, local)) {
+    // The updater named in the settings replaces the one from the server (see Button1Click).
+    for (const FtpFileEntry &file : UpdateOffer(server, local, !Form1->UpdaterProgram.isEmpty())) {
         auto *row = new QListWidgetItem(UpdateOfferLine(file), ListBox2);
         // The name is kept apart from the row's text, which a name holding " | " would make ambiguous.
         row->setData(Qt::UserRole, file.Name);

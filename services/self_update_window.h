@@ -40,7 +40,7 @@ public:
 
     // The window's client widths: the offer alone, and with the server and local lists beside it.
     static constexpr int NarrowWidth = 377;
-    static constexpr int WideWidth = 774;
+    static constexpr int WideWidth = 784;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -11,23 +11,14 @@
 
 namespace {
 
-void ShowToolNote(const QString &text)
-{
-    Form7->MyShow("INFORMATION", text, TForm7::AnswerOk);
-}
+enum class ToolStart { Started, Missing, Failed };
 
-// Starts the tool, or tells why it did not start.
-void StartSideTool(SideTool &tool, const QString &programDir)
+ToolStart StartSideTool(SideTool &tool, const QFileInfo &file)
 {
-    const QFileInfo file(tool.File(programDir));
-    if (!file.isFile()) {
-        ShowToolNote("FILE \"" + file.fileName() + "\" NOT FOUND IN THE PATH\n\r\"" +
-                     QDir::toNativeSeparators(file.absolutePath() + "/") + "\"");
-        return;
-    }
+    if (!file.isFile())
+        return ToolStart::Missing;
     tool.Started = Form4->StartProgram(file.absoluteFilePath(), tool.Arguments);
-    if (tool.Started == 0)
-        ShowToolNote("FILE \"" + file.fileName() + "\" COULD NOT BE STARTED.");
+    return tool.Started != 0 ? ToolStart::Started : ToolStart::Failed;
 }
 
 } // namespace
@@ -55,18 +46,27 @@ void TForm1::ReadSideTools(const IniFile &ini, SettingsCopy copy)
     }
 }
 
-// The network set-up tool is started once: while the copy started here runs, another click only says so (its
-// window cannot be brought to the front from here).
+// The network set-up tool is started once, and the button says nothing: not when the tool is missing or does not
+// start, and not while the copy started here runs (its window cannot be brought to the front from here).
 void TForm1::Button11Click()
 {
-    if (Form4->Runs(NetworkTool.Started)) {
-        ShowToolNote("\"" + QFileInfo(NetworkTool.File(ProgramDir)).fileName() + "\" IS ALREADY RUNNING.");
-        return;
-    }
-    StartSideTool(NetworkTool, ProgramDir);
+    if (!Form4->Runs(NetworkTool.Started))
+        StartSideTool(NetworkTool, QFileInfo(NetworkTool.File(ProgramDir)));
 }
 
 void TForm1::Button44Click()
 {
-    StartSideTool(RemoteSupportTool, ProgramDir);
+    const QFileInfo file(RemoteSupportTool.File(ProgramDir));
+    const auto note = [](const QString &text) { Form7->MyShow("INFORMATION", text, TForm7::AnswerOk); };
+    switch (StartSideTool(RemoteSupportTool, file)) {
+    case ToolStart::Missing:
+        note("FILE \"" + file.fileName() + "\" NOT FOUND IN THE PATH\n\r\"" +
+             QDir::toNativeSeparators(file.absolutePath() + "/") + "\"");
+        break;
+    case ToolStart::Failed:
+        note("FILE \"" + file.fileName() + "\" COULD NOT BE STARTED.");
+        break;
+    case ToolStart::Started:
+        break;
+    }
 }

@@ -4,14 +4,15 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <optional>
 
 #include "link/windows1252.h"
 #include "workbench/main_window.h"
 #include "workbench/named_controls.h"
-#include "workbench/windows.h"
 #include "workbench/window_placement.h"
+#include "workbench/windows.h"
 
 namespace {
 
@@ -51,6 +52,9 @@ TForm5::TForm5()
 void TForm5::showEvent(QShowEvent *event)
 {
     SecondaryWindow::showEvent(event);
+    // A window restored from its minimised state shows what it showed before.
+    if (event->spontaneous())
+        return;
     FormShow();
     Button17->setFocus();
 }

@@ -65,10 +65,9 @@ QList<FtpFileEntry> LocalUpdateFiles(const QString &programDir, bool *unreadable
     return files;
 }
 
-QList<FtpFileEntry> UpdateOffer(const QList<FtpFileEntry> &server, const QList<FtpFileEntry> &local)
+QList<FtpFileEntry> UpdateOffer(const QList<FtpFileEntry> &server, const QList<FtpFileEntry> &local, bool localUpdater)
 {
     QList<FtpFileEntry> offer;
-    bool updaterOnly = true;
     for (const FtpFileEntry &file : server) {
         bool found = false;
         bool differs = false;
@@ -81,11 +80,10 @@ QList<FtpFileEntry> UpdateOffer(const QList<FtpFileEntry> &server, const QList<F
                 break;
             }
         }
-        if (found && !differs)
-            continue;
-        offer.append(file);
-        if (file.Name != UpdaterFileName)
-            updaterOnly = false;
+        if (!found || differs)
+            offer.append(file);
     }
-    return updaterOnly ? QList<FtpFileEntry>() : offer;
+    const auto updates = [](const FtpFileEntry &file) { return file.Name != UpdaterFileName; };
+    const bool enough = localUpdater ? std::any_of(offer.cbegin(), offer.cend(), updates) : offer.size() > 1;
+    return enough ? offer : QList<FtpFileEntry>();
 }

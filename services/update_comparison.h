@@ -22,5 +22,8 @@ QString UpdateOfferLine(const FtpFileEntry &file);
 QList<FtpFileEntry> LocalUpdateFiles(const QString &programDir, bool *unreadable);
 
 // The server files to offer, in the server's order: those whose name (compared case-sensitively) no local file has,
-// and those of which a local file of that name differs in the minute. None when the updater would be the only offer.
-QList<FtpFileEntry> UpdateOffer(const QList<FtpFileEntry> &server, const QList<FtpFileEntry> &local);
+// and those of which a local file of that name differs in the minute. The files are installed by the updater from
+// the server, which the local side never holds in time and so is always offered with them: an offer of a single
+// file is none, as it lacks either the updater or anything to update. With an updater of its own (localUpdater)
+// the program needs none from the server, and any changed file besides the server's updater is offered.
+QList<FtpFileEntry> UpdateOffer(const QList<FtpFileEntry> &server, const QList<FtpFileEntry> &local, bool localUpdater);

@@ -80,6 +80,9 @@ private slots:
         QTest::newRow("sensor") << "_SEN5|00870" << "SEN5" << "" << 870;
         QTest::newRow("sensor is not the device") << "_SEN5|870" << "OWD5" << "" << Held;
         QTest::newRow("device is not the sensor") << "_OWD5|870" << "SEN5" << "" << Held;
+        // The value that stands for none is held as none and never drawn.
+        QTest::newRow("text NoValue") << "_OWD3|-999999" << "OWD3" << "" << NoValue;
+        QTest::newRow("MODBUS NoValue") << ModbusLine(3, {0, 0, 255, 240, 189, 193}) << "OWD3" << "_2" << NoValue;
     }
     void textValues()
     {
@@ -95,8 +98,9 @@ private slots:
         Form16->Chartdarstellung(line);
 
         QCOMPARE(Form16->ChartLineValue[1], value);
-        QCOMPARE(Form16->Series[0]->Count(), pointsBefore + (value == Held ? 0 : 1));
-        if (value != Held)
+        const bool point = value != Held && value != NoValue;
+        QCOMPARE(Form16->Series[0]->Count(), pointsBefore + (point ? 1 : 0));
+        if (point)
             QCOMPARE(Form16->Series[0]->Value(pointsBefore), double(value));
         QCOMPARE(Form16->Text12->text(), QString::number(Form16->Series[0]->Count()));
         QCOMPARE(Form16->RecordDelay, TForm16::RecordDelayTicks);

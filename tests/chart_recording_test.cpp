@@ -16,6 +16,7 @@
 #include <qcustomplot.h>
 
 #include "chart_lines.h"
+#include "control_text.h"
 #include "link/ini_file.h"
 #include "link/interface_page.h"
 #include "link/message_dialog.h"
@@ -229,6 +230,23 @@ private slots:
         QVERIFY(lines[2].endsWith(";200;"));
     }
 
+    // "-999999" stands for no value: the chart draws no point and the record leaves the line's field empty.
+    void noValueIsAnEmptyField()
+    {
+        MakeWindows();
+        ShowChart();
+        SetLine(1, "OWD3", "");
+        SetLine(2, "OWD5", "");
+        Form16->CheckBox9->setChecked(true);
+        Form16->Chartdarstellung("_OWD3|42");
+        Form16->Chartdarstellung("_OWD5|7");
+        Form16->Chartdarstellung("_OWD3|-999999");
+        Ticks(TForm16::RecordDelayTicks);
+        QCOMPARE(RecordLines(FirstFile), (QStringList{"Datum;Uhrzeit;OWD3;OWD5;", "14.12.2026;21:45:03;;7;"}));
+        QCOMPARE(Form16->Series[0]->Count(), 1);
+        QCOMPARE(Form16->Series[0]->Value(0), 42.0);
+    }
+
     void failedAppendKeepsTheValue()
     {
         MakeWindows();
@@ -283,15 +301,15 @@ private slots:
         Ticks(20);
         QCOMPARE(Sent.size(), 2);
 
-        // UDP has no MODBUS path: no cycle and no note.
+        // Switched to UDP, which has no MODBUS path: the next cycle is refused with one note and the box unticked.
         Form1->TabItem11->RadioButton2->setChecked(true);
         Ticks(40);
         QCOMPARE(Sent.size(), 2);
-        QVERIFY(Form7->Shown.isEmpty());
+        QCOMPARE(ShownMessages(), QStringList{"INFORMATION: MODBUS POLLING NEEDS TCP OR THE SERIAL LINE."});
+        QVERIFY(!Form16->CheckBox14->isChecked());
 
         // The count goes on while polling is off: ticking the box again starts a cycle at once.
         Form1->TabItem11->RadioButton1->setChecked(true);
-        Form16->CheckBox14->setChecked(false);
         Ticks(30);
         QCOMPARE(Sent.size(), 2);
         Form16->CheckBox14->setChecked(true);

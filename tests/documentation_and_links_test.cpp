@@ -126,6 +126,7 @@ private slots:
     void cleanup() { delete Program; }
 
     void termsAndReadMe();
+    void readMeStaysWhenRestored();
     void textDecoding_data();
     void textDecoding();
 
@@ -136,7 +137,7 @@ private slots:
     void failedOpenShowsNote();
 
     void sideToolStartedOnceWithItsArguments();
-    void missingSideToolGivesNote();
+    void sideToolFailures();
     void sideToolPlacesFromSettings();
     void processHelpers();
 };
@@ -313,6 +314,27 @@ void LinksAndToolsTest::termsAndReadMe()
     QCOMPARE(Form5->Memo1->toPlainText(), QString("Neue Firmware – bitte lesen"));
 }
 
+// Minimising and restoring the read-me brings the window back as it was, not with the terms.
+void LinksAndToolsTest::readMeStaysWhenRestored()
+{
+    WriteBytes(Files() + "terms.txt", "Terms");
+    const QString readMe = Windows->DocumentsDir() + "/ReadMe.tmp";
+    WriteBytes(readMe, "Read me");
+    Form5->close();
+    Form5->ReadMeFileName = readMe;
+    Form5->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form5));
+    QCOMPARE(Form5->Memo1->toPlainText(), QString("Read me"));
+    Form5->showMinimized();
+    QTRY_VERIFY(Form5->isMinimized());
+    Form5->showNormal();
+    QTRY_VERIFY(!Form5->isMinimized());
+    QCoreApplication::processEvents();
+    QCOMPARE(Form5->windowTitle(), QString("ReadMe"));
+    QCOMPARE(Form5->Memo1->toPlainText(), QString("Read me"));
+    Form5->close();
+}
+
 void LinksAndToolsTest::textDecoding_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -466,9 +488,9 @@ void LinksAndToolsTest::sideToolStartedOnceWithItsArguments()
     QVERIFY(Form4->Runs(Form1->NetworkTool.Started));
     QVERIFY(Form7->Shown.isEmpty());
 
-    // While it runs, no second copy.
+    // While it runs, no second copy, and no note.
     Form1->Button11Click();
-    QCOMPARE(LastNote(), QString("\"netsetup-stub\" IS ALREADY RUNNING."));
+    QVERIFY(Form7->Shown.isEmpty());
     QTest::qWait(100);
     QCOMPARE(FileBytes(calls), QByteArray("--lan|two words|\n"));
 
@@ -479,15 +501,25 @@ void LinksAndToolsTest::sideToolStartedOnceWithItsArguments()
     Form4->KillProcess(Form1->NetworkTool.Started);
 }
 
-void LinksAndToolsTest::missingSideToolGivesNote()
+// The remote-support button says why its tool did not start; the network button stays silent.
+void LinksAndToolsTest::sideToolFailures()
 {
     QTest::mouseClick(Form1->TabItem10->Button44, Qt::LeftButton);
     QCOMPARE(Form7->Shown.size(), 1);
     QCOMPARE(Form7->Shown[0].Caption, QString("INFORMATION"));
     QCOMPARE(Form7->Shown[0].Text, "FILE \"Tavrodesk.exe\" NOT FOUND IN THE PATH\n\r\"" + Form1->ProgramDir + "\"");
+    WriteBytes(Program->path() + "/Tavrodesk.exe", "not a program");
+    Form1->Button44Click();
+    QCOMPARE(LastNote(), QString("FILE \"Tavrodesk.exe\" COULD NOT BE STARTED."));
+
+    Form7->Shown.clear();
+    QTest::mouseClick(Form1->TabItem11->Button11, Qt::LeftButton);
     Form1->NetworkTool.Path = "/nowhere/lanvisor.exe";
     Form1->Button11Click();
-    QCOMPARE(LastNote(), QString("FILE \"lanvisor.exe\" NOT FOUND IN THE PATH\n\r\"/nowhere/\""));
+    WriteBytes(Program->path() + "/lanvisor.exe", "not a program");
+    Form1->NetworkTool.Path.clear();
+    Form1->Button11Click();
+    QCOMPARE(Form7->Shown.size(), 0);
     QCOMPARE(Form1->NetworkTool.Started, 0);
 }
 

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -125,6 +126,23 @@ public:
         if (Labels.isEmpty() || Labels.last() != Intern()->Label8->text())
             Labels << Intern()->Label8->text();
     }
+    // The controller reports back the identity that SET took.
+    void ReportsWhatSetTook()
+    {
+        Information[0] = "_ARTNO|" + Form1->FactoryArticleNo;
+        Information[1] = "_SERNO|C-" + Form1->FactorySerialNo.rightJustified(5, u'0') + Form1->FactoryYear;
+        Information[2] = "_HW|" + Form1->FactoryHardwareVersion;
+    }
+    // The serials of the "set,sys,facserial," commands, in order.
+    QList<int> Programmed() const
+    {
+        QList<int> serials;
+        for (const auto &[tick, command] : Sent) {
+            if (command.startsWith("set,sys,facserial,"))
+                serials << command.section(u',', 3).toInt();
+        }
+        return serials;
+    }
     // Runs until the sequence has stopped its timer.
     void Run()
     {
@@ -218,6 +236,17 @@ class FactoryTest : public QObject
         Intern()->Edit19->setText("24");
     }
 
+    // SET without a controller: the sequence takes its serial and gives up, unverified; its notes are forgotten.
+    static void SetGivesUpOffline()
+    {
+        QTest::mouseClick(Intern()->Button100, Qt::LeftButton);
+        for (int tick = 0; tick < 30 && Form1->Timer3->isActive(); ++tick)
+            Form1->Timer3Timer();
+        QVERIFY(!Form1->Timer3->isActive());
+        QCOMPARE(Form1->FactoryUnverified, quint8(1));
+        Form7->Shown.clear();
+    }
+
 private slots:
     void init()
     {
@@ -291,17 +320,114 @@ private slots:
         QTEST(Intern()->Edit31->text(), "last");
         QTEST(Form1->LastSerialNumber, "lastSerialNumber");
         QTEST(Intern()->ComboBox5->currentText(), "hardware");
+        // Only a file that is there and cannot be read is worth a note.
+        QCOMPARE(Form7->Shown.size(), file == "unreadable" ? 1 : 0);
     }
 
+    // A stored number outside the serial range is no last serial: nothing is proposed from it and nothing stored
+    // over it, and the operator is told. The highest serial leaves nothing to propose.
+    void storedSerialOutsideRange_data()
+    {
+        using Outcome = SerialNumberFile::Outcome;
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("proposed");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<Outcome>("reserved"); // what a SET's reservation makes of it
+        QTest::newRow("integer limit") << "2147483647"
+                                       << "---"
+                                       << "---" << Outcome::Unreadable;
+        QTest::newRow("six digits") << "100000"
+                                    << "---"
+                                    << "---" << Outcome::Unreadable;
+        QTest::newRow("beyond 64 bits") << "99999999999999999999"
+                                        << "---"
+                                        << "---" << Outcome::Unreadable;
+        QTest::newRow("negative") << "-1"
+                                  << "---"
+                                  << "---" << Outcome::Unreadable;
+        QTest::newRow("not a number") << "57x"
+                                      << "---"
+                                      << "---" << Outcome::Unreadable;
+        QTest::newRow("empty") << ""
+                               << "---"
+                               << "---" << Outcome::Unreadable;
+        QTest::newRow("highest serial") << "99999"
+                                        << "---"
+                                        << "99999" << Outcome::Exhausted;
+        QTest::newRow("leading zeros") << "00057"
+                                       << "58"
+                                       << "57" << Outcome::Stored;
+        QTest::newRow("none given yet") << "0"
+                                        << "1"
+                                        << "0" << Outcome::Stored;
+    }
+    void storedSerialOutsideRange()
+    {
+        using Outcome = SerialNumberFile::Outcome;
+        Start();
+        QFETCH(QString, value);
+        QFETCH(Outcome, reserved);
+        WriteIni(SerialFile(), {"[Seriennummern]", "12345=" + value, "1000130=7"});
+        Prepare(true);
+        QTEST(Intern()->Edit18->text(), "proposed");
+        QTEST(Intern()->Edit31->text(), "last");
+        const QString unreadable =
+            Shown("INFORMATION", "In der Datei\n\r" + SerialFile() +
+                                     "\n\rist die letzte Seriennummer von Artikel 12345 nicht lesbar.");
+        QCOMPARE(ShownMessages(), reserved == Outcome::Unreadable ? QStringList{unreadable} : QStringList());
+
+        // The stations' decisions meet the same rule under the lock: no "smaller than the old one" and nothing
+        // written over the value.
+        const QByteArray before = FileBytes(SerialFile());
+        const SerialNumberFile file(SerialFile());
+        const SerialNumberFile::Result reservation = file.Reserve("12345", 0);
+        QCOMPARE(reservation.Kind, reserved);
+        if (reserved == Outcome::Stored) {
+            QCOMPARE(reservation.Serial, Intern()->Edit18->text().toInt());
+            return;
+        }
+        QCOMPARE(FileBytes(SerialFile()), before);
+        if (reserved == Outcome::Unreadable) {
+            QCOMPARE(file.Store("12345", 1, true).Kind, Outcome::Unreadable);
+            QCOMPARE(file.Record("12345", 58).Kind, Outcome::Unreadable);
+            QCOMPARE(FileBytes(SerialFile()), before);
+        }
+    }
+
+    // "+1" counts text without a number as 0 and never leaves the serial range.
+    void plusOne_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("a serial") << "41"
+                                  << "42" << false;
+        QTest::newRow("leading zeros") << "00058"
+                                       << "59" << false;
+        QTest::newRow("no number") << "---"
+                                   << "1" << false;
+        QTest::newRow("up to the highest") << "99998"
+                                           << "99999" << false;
+        QTest::newRow("past the highest") << "99999"
+                                          << "99999" << true;
+        QTest::newRow("six digits") << "123456"
+                                    << "123456" << true;
+        QTest::newRow("integer limit") << "2147483647"
+                                       << "2147483647" << true;
+        QTest::newRow("beyond 64 bits") << "99999999999999999999"
+                                        << "99999999999999999999" << true;
+        QTest::newRow("negative") << "-5"
+                                  << "-5" << true;
+    }
     void plusOne()
     {
         Start();
-        Intern()->Edit18->setText("41");
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        Intern()->Edit18->setText(typed);
         QTest::mouseClick(Intern()->Button101, Qt::LeftButton);
-        QCOMPARE(Intern()->Edit18->text(), QString("42"));
-        Intern()->Edit18->setText("---");
-        QTest::mouseClick(Intern()->Button101, Qt::LeftButton);
-        QCOMPARE(Intern()->Edit18->text(), QString("1"));
+        QTEST(Intern()->Edit18->text(), "after");
+        QCOMPARE(ShownMessages(), refused ? QStringList{Shown("INFORMATION", "WRONG SERIAL NO!")} : QStringList());
     }
 
     void setChecks_data()
@@ -328,6 +454,7 @@ private slots:
         row("article 0", "0 NONE", "58", "24", Hardware, article);
         row("no article chosen", "", "58", "24", Hardware, article);
         row("serial of six digits", Article, "123456", "24", Hardware, serial);
+        row("serial at the integer limit", Article, "2147483647", "24", Hardware, serial);
         row("negative serial", Article, "-5", "24", Hardware, serial);
         row("hexadecimal serial", Article, "$1A", "24", Hardware, serial);
         row("serial 0", Article, "00000", "24", Hardware, serial);
@@ -496,7 +623,6 @@ private slots:
         QFETCH(bool, givesUp);
         QVERIFY(Link->ConnectTcp());
         Prepare(true);
-        const QByteArray before = FileBytesOrMissing(SerialFile());
         PlayedController controller;
         controller.Delays.insert(keyword, delay);
         QTest::mouseClick(Intern()->Button100, Qt::LeftButton);
@@ -515,7 +641,8 @@ private slots:
         QCOMPARE(controller.WarningTicks, QList<int>{controller.SentAt(command) + limit + 1});
         QCOMPARE(controller.Ticks, controller.WarningTicks[0] + 1);
         QVERIFY(controller.Sent.last().second.startsWith(command));
-        QCOMPARE(FileBytesOrMissing(SerialFile()), before);
+        // Taken at SET: a gap if it is never repeated, never a number given twice.
+        QCOMPARE(Stored("12345"), 58);
         QCOMPARE(Form1->FactoryUnverified, quint8(1));
         QCOMPARE(Intern()->Edit18->text(), QString("58"));
         if (keyword == "NEW") {
@@ -537,10 +664,11 @@ private slots:
         QCOMPARE(ShownMessages(),
                  (QStringList{Shown("INFORMATION", "PLEASE CONNECT TO CONTROLLER."), NoResponse("FACID")}));
         QVERIFY(!Form1->Timer3->isActive());
-        QCOMPARE(Stored("12345"), 57);
+        QCOMPARE(Stored("12345"), 58);
     }
 
-    // Unequal read-back data store nothing; a GET alone does not verify the controller, the repeated SET does.
+    // Unequal read-back data record nothing more than SET took; a GET alone does not verify the controller, the
+    // repeated SET does, with the serial taken for it.
     void mismatchIsRepeated()
     {
         Start(true);
@@ -551,7 +679,7 @@ private slots:
         QTest::mouseClick(Intern()->Button100, Qt::LeftButton);
         controller.Run();
         QCOMPARE(ShownMessages(), QStringList{NotIdentical});
-        QCOMPARE(Stored("12345"), 57);
+        QCOMPARE(Stored("12345"), 58);
         QCOMPARE(Form1->FactoryUnverified, quint8(1));
 
         controller.Information[1] = "_SERNO|C-0005824";
@@ -560,13 +688,14 @@ private slots:
         controller.Run();
         QCOMPARE(ShownMessages(), QStringList{NotIdentical});
         QCOMPARE(Form1->FactoryUnverified, quint8(1));
-        QCOMPARE(Stored("12345"), 57);
+        QCOMPARE(Stored("12345"), 58);
 
         Form7->ScriptAnswers({Yes});
         QTest::mouseClick(Intern()->Button100, Qt::LeftButton);
         QCOMPARE(Form1->RepeatSerialRequested, quint8(1));
         controller.Run();
         QCOMPARE(ShownMessages(), (QStringList{NotIdentical, RepeatQuestion(58)}));
+        QCOMPARE(controller.Programmed(), (QList<int>{58, 58}));
         QCOMPARE(Stored("12345"), 58);
         QCOMPARE(Form1->FactoryUnverified, quint8(0));
         QCOMPARE(Form1->RepeatSerialRequested, quint8(0));
@@ -585,18 +714,22 @@ private slots:
     {
         Start();
         QFETCH(quint8, answer);
+        QFETCH(QString, serial);
         Prepare(true);
-        Form1->FactoryUnverified = 1; // as a sequence without equal read-back data leaves it
+        // Offline the first SET takes 58 and gives up unverified.
+        SetGivesUpOffline();
+
         Form7->ScriptAnswers({answer});
         QTest::mouseClick(Intern()->Button100, Qt::LeftButton);
         QCOMPARE(ShownMessages(), QStringList{RepeatQuestion(58)});
         QTEST(Intern()->Edit18->text(), "serial");
         QTEST(Form1->RepeatSerialRequested, "repeat");
         QTEST(Form1->FactorySerialNo, "serial");
+        QCOMPARE(Stored("12345"), serial.toInt());
         // Choosing the article again proposes the number after the stored one, never the stored one.
         Intern()->ComboBox4->setCurrentIndex(1);
         Intern()->ComboBox4->setCurrentIndex(0);
-        QCOMPARE(Intern()->Edit18->text(), QString("58"));
+        QCOMPARE(Intern()->Edit18->text(), QString::number(serial.toInt() + 1));
     }
 
     void storeRules_data()
@@ -633,7 +766,8 @@ private slots:
                                                        "Alte Seriennr.: 57 - Neue Seriennr.: 50")}
                                   << 57;
         QTest::newRow("first serial of an article") << 2 << "" << 1 << Ok << 1 << QStringList() << 1;
-        QTest::newRow("58 taken by another station") << 0 << "58" << 58 << Ok << 58 << QStringList{same(58)} << 57;
+        // After the note the proposal moves on, past the number the other station took.
+        QTest::newRow("58 taken by another station") << 0 << "58" << 58 << Ok << 58 << QStringList{same(58)} << 58;
         QTest::newRow("59 after another station's 58") << 0 << "58" << 59 << Ok << 59 << QStringList() << 59;
     }
     void storeRules()
@@ -706,7 +840,174 @@ private slots:
         QVERIFY(!QDir(Files->filePath("missing")).exists());
     }
 
-    // Two stations store into one file at the same time, each into its own article and into a shared one.
+    // SET takes the serial from the file before anything is sent. When another station took the proposal after the
+    // article was chosen, the controller gets the next number and the operator learns it before programming starts.
+    void setReservesTheSerial_data()
+    {
+        QTest::addColumn<int>("article");
+        QTest::addColumn<int>("takenMeanwhile");    // serials another station reserved after the choice
+        QTest::addColumn<bool>("putBack");          // the file put back from a copy between the SETs
+        QTest::addColumn<QList<int>>("programmed"); // by two SETs in a row
+        QTest::addColumn<QStringList>("notes");
+        const auto taken = [](int proposed, int programmed) {
+            return Shown("INFORMATION", QStringLiteral("Die vorgeschlagene Seriennr. %1 wurde inzwischen vergeben.\n\r"
+                                                       "Programmiert wird die Seriennr.: %2")
+                                            .arg(proposed)
+                                            .arg(programmed));
+        };
+        QTest::newRow("the proposal") << 0 << 0 << false << QList<int>{58, 59} << QStringList();
+        QTest::newRow("proposal taken by another station")
+            << 0 << 1 << false << QList<int>{59, 60} << QStringList{taken(58, 59)};
+        QTest::newRow("article not yet in the file") << 2 << 0 << false << QList<int>{1, 2} << QStringList();
+        QTest::newRow("first serials taken by another station")
+            << 2 << 2 << false << QList<int>{3, 4} << QStringList{taken(1, 3)};
+        // The station remembers what it took, so an old copy of the file does not hand out 58 again.
+        QTest::newRow("file put back from a copy") << 0 << 0 << true << QList<int>{58, 59} << QStringList();
+    }
+    void setReservesTheSerial()
+    {
+        Start(true);
+        QFETCH(int, article);
+        QFETCH(int, takenMeanwhile);
+        QFETCH(bool, putBack);
+        QVERIFY(Link->ConnectTcp());
+        Intern()->CheckBox9->click();
+        Intern()->ComboBox4->setCurrentIndex(article);
+        Intern()->Edit19->setText("24");
+        const QString articleNo = ArticleNoOfEntry(Intern()->ComboBox4->currentText());
+        const SerialNumberFile otherStation(SerialFile());
+        for (int other = 0; other < takenMeanwhile; ++other)
+            QCOMPARE(otherStation.Reserve(articleNo, 0).Kind, SerialNumberFile::Outcome::Stored);
+
+        PlayedController controller;
+        for (int round = 0; round < 2; ++round) {
+            controller.Click(Intern()->Button100);
+            // The file holds the number before the first command goes out.
+            QCOMPARE(Stored(articleNo), Form1->FactorySerialNo.toInt());
+            QCOMPARE(controller.Sent.size(), round * 9);
+            controller.ReportsWhatSetTook();
+            controller.Run();
+            if (putBack && round == 0) {
+                WriteIni(SerialFile(), Serials);
+                Intern()->ComboBox4->setCurrentIndex(1);
+                Intern()->ComboBox4->setCurrentIndex(article);
+            }
+        }
+        QTEST(controller.Programmed(), "programmed");
+        QTEST(ShownMessages(), "notes");
+        const int highest = controller.Programmed().last();
+        QCOMPARE(Stored(articleNo), highest);
+        QCOMPARE(Intern()->Edit31->text(), QString::number(highest));
+        QCOMPARE(Intern()->Edit18->text(), QString::number(highest + 1));
+        QCOMPARE(Form1->FactoryUnverified, quint8(0));
+    }
+
+    // A file that cannot take the serial stops SET before anything is sent, with the note of a failed store.
+    void setStopsWithoutReservation_data()
+    {
+        QTest::addColumn<bool>("automatic");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("read-only file") << true << "read-only";
+        QTest::newRow("file held by another station") << true << "held";
+        QTest::newRow("read-only file, serial typed") << false << "read-only";
+        QTest::newRow("folder missing, serial typed") << false << "folder missing";
+        QTest::newRow("number outside the serial range, serial typed") << false << "2147483647";
+    }
+    void setStopsWithoutReservation()
+    {
+        Start(true);
+        QFETCH(bool, automatic);
+        QFETCH(QString, failure);
+        QVERIFY(Link->ConnectTcp());
+        Prepare(automatic);
+        if (!automatic)
+            Intern()->Edit18->setText("58");
+        QString expected =
+            "In die Datei\n\r" + SerialFile() + "\n\rkonnte nicht geschrieben werden. Seriennummer nicht gespeichert";
+        QLockFile otherStation(SerialFile() + ".lock");
+        if (failure == "read-only") {
+            QVERIFY(QFile::setPermissions(SerialFile(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        } else if (failure == "held") {
+            QVERIFY(otherStation.tryLock(0));
+        } else if (failure == "folder missing") {
+            const QString folder = Files->filePath("missing");
+            Form1->SerialNumberFilePath = folder + "/Seriennummern.ini";
+            expected = "Verzeichnis\n\r" + folder + "\n\rexistiert nicht. Seriennummer nicht gespeichert";
+        } else {
+            WriteIni(SerialFile(), {"[Seriennummern]", "12345=" + failure});
+            expected =
+                "In der Datei\n\r" + SerialFile() + "\n\rist die letzte Seriennummer von Artikel 12345 nicht lesbar.";
+        }
+        const QByteArray before = FileBytesOrMissing(SerialFile());
+        QTest::mouseClick(Intern()->Button100, Qt::LeftButton);
+
+        QCOMPARE(ShownMessages(), QStringList{Shown("INFORMATION", expected)});
+        QVERIFY(!Form1->Timer3->isActive());
+        QCOMPARE(Tag(Form1->Timer3), 0);
+        QCOMPARE(Tag(Intern()->Button100), 0);
+        QCOMPARE(Form1->FactoryUnverified, quint8(0));
+        QVERIFY(Intern()->Button100->isEnabled() && Intern()->Button99->isEnabled());
+        QCOMPARE(FileBytesOrMissing(SerialFile()), before);
+        QVERIFY(!Link->TickUntil([] { return false; }, 300));
+        QCOMPARE(Link->Controller.Log.size(), 0);
+    }
+
+    // A typed serial meets the rules of the store at SET, before anything is sent: the next number is taken, a
+    // higher one once confirmed, a number given already is not programmed again, except the one this station took
+    // for a programming that ended unverified.
+    void typedSerialAtSet_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("failedBefore"); // a SET of the same serial ended unverified just before
+        QTest::addColumn<quint8>("answer");
+        QTest::addColumn<QString>("message"); // empty: none
+        QTest::addColumn<bool>("starts");
+        QTest::addColumn<int>("stored");
+        const QString above = Shown("INFORMATION",
+                                    "Neue Seriennummer ist größer als die alte Seriennummer +1.\n\r"
+                                    "Soll die Seriennummer in der Zentraldatei gespeichert werden?\n\r"
+                                    "Alte Seriennr.: 57 - Neue Seriennr.: 60",
+                                    Asked);
+        QTest::newRow("the next serial") << "58" << false << Ok << "" << true << 58;
+        QTest::newRow("higher, confirmed") << "60" << false << Yes << above << true << 60;
+        QTest::newRow("higher, declined") << "60" << false << No << above << false << 57;
+        QTest::newRow("given already") << "57" << false << Ok
+                                       << Shown("INFORMATION",
+                                                "Die gleiche Seriennummer wurde schon benutzt.\n\r"
+                                                "Dies ist nur richtig, wenn es der gleiche Controller ist.\n\r"
+                                                "Seriennr.: 57")
+                                       << false << 57;
+        QTest::newRow("below the last") << "50" << false << Ok
+                                        << Shown("INFORMATION",
+                                                 "Neue Seriennummer ist kleiner als die alte Seriennummer.\n\r"
+                                                 "Seriennummer nicht gespeichert\n\r"
+                                                 "Alte Seriennr.: 57 - Neue Seriennr.: 50")
+                                        << false << 57;
+        QTest::newRow("taken for an unverified programming") << "58" << true << Ok << "" << true << 58;
+    }
+    void typedSerialAtSet()
+    {
+        Start();
+        QFETCH(QString, typed);
+        QFETCH(bool, failedBefore);
+        QFETCH(quint8, answer);
+        QFETCH(QString, message);
+        QFETCH(bool, starts);
+        Prepare(false);
+        Intern()->Edit18->setText(typed);
+        if (failedBefore)
+            SetGivesUpOffline();
+        Form7->ScriptAnswers({answer});
+        QTest::mouseClick(Intern()->Button100, Qt::LeftButton);
+        QCOMPARE(ShownMessages(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(Form1->Timer3->isActive(), starts);
+        QCOMPARE(Tag(Form1->Timer3), starts ? 1 : 0);
+        QTEST(Stored("12345"), "stored");
+        QCOMPARE(Intern()->Edit18->text(), typed);
+    }
+
+    // Two stations press SET for one article again and again while each also stores into an article of its own:
+    // every serial is given once, from 1 up, the file ends at the highest, and no station's write loses another's.
     void twoProcessesShareTheFile()
     {
         constexpr int Rounds = 60;
@@ -735,11 +1036,10 @@ private slots:
         }
         std::sort(given.begin(), given.end());
         QList<int> consecutive;
-        for (int serial = 1; serial <= given.size(); ++serial)
+        for (int serial = 1; serial <= 2 * Rounds; ++serial)
             consecutive << serial;
         QCOMPARE(given, consecutive);
-        QVERIFY(given.size() >= Rounds);
-        QCOMPARE(file.LastSerial("shared").value_or(-1), int(given.size()));
+        QCOMPARE(file.LastSerial("shared").value_or(-1), 2 * Rounds);
         QCOMPARE(file.LastSerial("stationA").value_or(-1), Rounds);
         QCOMPARE(file.LastSerial("stationB").value_or(-1), Rounds);
         QVERIFY(!QFile::exists(path + ".lock"));
@@ -748,17 +1048,20 @@ private slots:
 
 namespace {
 
-// A station of twoProcessesShareTheFile, run as a process of its own: each round it takes the next serial of
-// the shared article (printing it when it was given) and counts its own article on by one, which fails the
-// station as soon as a write of the other station lost one of its numbers.
+// A station of twoProcessesShareTheFile, run as a process of its own: each round it reserves the next serial of
+// the shared article as SET does (printing it) and counts its own article on by one, which fails the station as
+// soon as a write of the other station lost one of its numbers.
 int StoreSerials(const QString &path, const QString &ownArticle, int rounds)
 {
     const SerialNumberFile file(path);
     QTextStream out(stdout);
+    int ownLast = 0;
     for (int round = 1; round <= rounds; ++round) {
-        const int next = file.LastSerial("shared").value_or(-1) + 1;
-        if (file.Store("shared", next, false).Kind == SerialNumberFile::Outcome::Stored)
-            out << next << '\n';
+        const SerialNumberFile::Result reserved = file.Reserve("shared", ownLast);
+        if (reserved.Kind != SerialNumberFile::Outcome::Stored || reserved.Serial <= ownLast)
+            return 1;
+        ownLast = reserved.Serial;
+        out << ownLast << '\n';
         if (file.Store(ownArticle, round, false).Kind != SerialNumberFile::Outcome::Stored)
             return 1;
     }

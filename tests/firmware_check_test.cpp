@@ -1,6 +1,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QPointer>
+#include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -25,15 +26,18 @@ QByteArray Response(const QByteArray &statusLine, const QByteArray &body, const 
 }
 
 // A web server on this computer that answers each path as scripted (a path without an answer gets none: the
-// connection stays silent) and keeps the head of every request it received.
+// connection stays silent), closes the connection after the answer unless the path is held open, and keeps the
+// head of every request it received.
 class ScriptedWebServer : public QObject
 {
 public:
     ScriptedWebServer()
     {
         connect(&Server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = Server.nextPendingConnection())
+            while (QTcpSocket *socket = Server.nextPendingConnection()) {
                 connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Read(socket); });
+                connect(socket, &QTcpSocket::disconnected, this, [this] { ++Closed; });
+            }
         });
     }
 
@@ -44,7 +48,9 @@ public:
     }
 
     QHash<QByteArray, QByteArray> Answers;
+    QSet<QByteArray> HeldOpen;
     QList<QByteArray> Requests;
+    int Closed = 0; // connections ended, by either side
 
 private:
     void Read(QTcpSocket *socket)
@@ -59,7 +65,8 @@ private:
         const QByteArray path = head.split(' ').value(1);
         if (const QByteArray answer = Answers.value(path); !answer.isEmpty()) {
             socket->write(answer);
-            socket->disconnectFromHost();
+            if (!HeldOpen.contains(path))
+                socket->disconnectFromHost();
         }
     }
 
@@ -105,6 +112,8 @@ private slots:
     void failures_data();
     void failures();
     void laterCheckReplacesEarlier();
+    void longAnswers_data();
+    void longAnswers();
 };
 
 void FirmwareCheckTest::request()
@@ -202,6 +211,44 @@ void FirmwareCheckTest::laterCheckReplacesEarlier()
     QTest::qWait(500);
     QCOMPARE(Form1->Text94->text(), QString("ONLINE"));
     QCOMPARE(Form1->NewestFirmwareBuild, 38);
+}
+
+void FirmwareCheckTest::longAnswers_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<bool>("heldOpen");  // the server neither ends the answer nor the connection
+    QTest::addColumn<QString>("newest"); // empty: no answer
+
+    const qsizetype limit = 64 * 1024;
+    const QByteArray version = "V9.99_99";
+    const QByteArray padded = version + QByteArray(limit - version.size(), ' ');
+    QTest::newRow("at the limit") << Response("200 OK", padded) << false << "V9.99_99";
+    QTest::newRow("just over the limit") << Response("200 OK", padded + ' ') << false << "";
+    QTest::newRow("declared far over the limit")
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 1500000000\r\n\r\n" + version) << true << "";
+    QTest::newRow("undeclared, over the limit")
+        << QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + padded + padded) << true << "";
+}
+
+// The answer is a version line: a longer one is not read on, and counts as no answer.
+void FirmwareCheckTest::longAnswers()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, heldOpen);
+    QFETCH(QString, newest);
+    Web->Answers[CheckPath] = answer;
+    if (heldOpen)
+        Web->HeldOpen << CheckPath;
+    // Only the limit can end an answer that the server holds open.
+    Form1->IdHTTP2->ReadTimeoutMs = 0;
+    Form1->NewestFirmwareText = "V1.18_38";
+
+    Form1->Button46Click();
+    QTRY_VERIFY(!Form1->Text94->text().isEmpty());
+    QCOMPARE(Form1->Text94->text(), QString(newest.isEmpty() ? "OFFLINE" : "ONLINE"));
+    QCOMPARE(Form1->NewestFirmwareText, newest.isEmpty() ? QString("V1.18_38") : newest);
+    // The workbench gave up on the connection itself.
+    QTRY_COMPARE(Web->Closed, 1);
 }
 
 QTEST_MAIN(FirmwareCheckTest)

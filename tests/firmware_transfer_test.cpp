@@ -10,6 +10,7 @@
 
 #include "boot_loader_link.h"
 #include "link/clock.h"
+#include "link/command_framing.h"
 #include "link/control_state.h"
 #include "link/message_dialog.h"
 #include "link/serial_port.h"
@@ -46,6 +47,21 @@ QByteArray Padded(const QByteArray &image)
     return image + QByteArray((128 - image.size() % 128) % 128, char(0xFF));
 }
 
+// "get,sys,time" as the transport puts it on the wire.
+QByteArray TimeRequest(BootTransport transport)
+{
+    const QString command = QStringLiteral("get,sys,time");
+    switch (transport) {
+    case BootTransport::Tcp:
+        return TcpCommandFrame(command);
+    case BootTransport::Udp:
+        return UdpCommandFrame(command);
+    case BootTransport::Serial:
+        break;
+    }
+    return SerialCommandFrame(command);
+}
+
 // All windows, with the steady clock, and a fake boot loader that the main window reaches over one transport
 // with its own connect button.
 class TransferFixture
@@ -68,9 +84,12 @@ public:
         file.close();
         Form1->FirmwareFileName = file.fileName();
         Form1->McuSeries = 1;
+        const qsizetype before = Server.BootLoader.Faults().size();
         Form1->Button49Click();
-        // Whatever reached the boot loader so far was meant for the controller's firmware.
-        QTest::qWait(100);
+        // The start asks the controller's firmware for its time first; the boot loader takes each byte of that
+        // request as a stray byte. A loaded machine may deliver it late, so it is waited for, not a fixed time.
+        const qsizetype requestBytes = TimeRequest(Transport).size();
+        QTest::qWaitFor([&] { return Server.BootLoader.Faults().size() >= before + requestBytes; }, 5000);
         FaultsBeforeStart = Server.BootLoader.Faults();
         return Form1->FwUploadStartDelay == 8;
     }

@@ -63,6 +63,8 @@ private slots:
     void fileEntries();
     void offer_data();
     void offer();
+    void offerRule_data();
+    void offerRule();
     void listLines();
 };
 
@@ -106,6 +108,13 @@ void FtpRulesTest::firmwareLines_data()
     QTest::newRow("backslash in name") << "type=file;size=1; a\\b.bin" << 0 << "";
     QTest::newRow("two dots in name") << "type=dir; fw..old" << 0 << "";
     QTest::newRow("symbolic link") << "type=OS.unix=slink:/x;size=1; link.bin" << 0 << "";
+    // A NUL would cut the stored name short; other control characters make names that look alike.
+    QTest::newRow("NUL in name") << QString::fromUtf8("type=file;size=1; velantor\0.old.bin", 35) << 0 << "";
+    QTest::newRow("tab in folder name") << "type=dir; v1.24\told" << 0 << "";
+    QTest::newRow("carriage return in name") << "type=file;size=1; fw\r.bin" << 0 << "";
+    QTest::newRow("delete in name") << "type=file;size=1; fw\x7f.bin" << 0 << "";
+    QTest::newRow("C1 control in name") << "type=file;size=1; fw" + QString(QChar(0x85)) + ".bin" << 0 << "";
+    QTest::newRow("umlaut kept") << "type=file;size=1; f\u00fcr.bin" << 2 << "f\u00fcr.bin";
 }
 
 void FtpRulesTest::firmwareLines()
@@ -137,6 +146,10 @@ void FtpRulesTest::fileEntries_data()
         << "type=file;modify=20240331023000; z" << true << "z" << Utc("20240331023000") << qint64(-1);
     QTest::newRow("folder") << "type=dir;modify=20240131235959; Bilder" << false << "" << QDateTime() << qint64(-1);
     QTest::newRow("path in name") << "type=file;size=1; ../velantor" << false << "" << QDateTime() << qint64(-1);
+    QTest::newRow("NUL in name") << QString::fromUtf8("type=file;size=1; velantor\0.old", 31) << false << ""
+                                 << QDateTime() << qint64(-1);
+    QTest::newRow("line feed in name") << "type=file;size=1; velantor\n.old" << false << "" << QDateTime()
+                                       << qint64(-1);
     QTest::newRow("no facts") << "garbage" << false << "" << QDateTime() << qint64(-1);
 }
 
@@ -187,25 +200,26 @@ void FtpRulesTest::offer_data()
                                   << QStringList{"logo.jpg@20240501100000"} + updater
                                   << QStringList{"logo.jpg", "VelantorUpdater.exe"};
     QTest::newRow("updater only") << "de_DE" << local({}) << updater << QStringList();
-    QTest::newRow("a changed file without updater")
-        << "de_DE" << local({"velantor@20240501100000"}) << QStringList{"velantor@20240601100000"}
-        << QStringList{"velantor"};
     QTest::newRow("English documents missing")
         << "de_DE" << QStringList{"velantor@20240501100000"}
-        << QStringList{"help_en.pdf@20240101000000", "doku_en.pdf@20181231230000"} << QStringList{"help_en.pdf"};
+        << QStringList{"help_en.pdf@20240101000000", "doku_en.pdf@20181231230000"} + updater
+        << QStringList{"help_en.pdf", "VelantorUpdater.exe"};
     // 1 January 2019 0:00 in Berlin is 31 December 2018 23:00 UTC: the placeholder's own time is not offered.
     QTest::newRow("English document at the placeholder's time")
-        << "de_DE" << QStringList() << QStringList{"parameter_en.pdf@20181231230000", "velantor@20240101000000"}
-        << QStringList{"velantor"};
+        << "de_DE" << QStringList()
+        << QStringList{"parameter_en.pdf@20181231230000", "velantor@20240101000000"} + updater
+        << QStringList{"velantor", "VelantorUpdater.exe"};
     // 2:30 local time does not exist on that day; 1:30 UTC is 3:30 summer time.
     QTest::newRow("summer-time change") << "de_DE" << local({"velantor@20240331013000"})
-                                        << QStringList{"velantor@20240331013000"} << QStringList();
-    QTest::newRow("an hour off across the change") << "de_DE" << local({"velantor@20240331003000"})
-                                                   << QStringList{"velantor@20240331013000"} << QStringList{"velantor"};
-    QTest::newRow("another locale, equal")
-        << "en_US" << local({"velantor@20240501100005"}) << QStringList{"velantor@20240501100000"} << QStringList();
-    QTest::newRow("another locale, newer") << "en_US" << local({"velantor@20240501100000"})
-                                           << QStringList{"velantor@20240501110000"} << QStringList{"velantor"};
+                                        << QStringList{"velantor@20240331013000"} + updater << QStringList();
+    QTest::newRow("an hour off across the change")
+        << "de_DE" << local({"velantor@20240331003000"}) << QStringList{"velantor@20240331013000"} + updater
+        << QStringList{"velantor", "VelantorUpdater.exe"};
+    QTest::newRow("another locale, equal") << "en_US" << local({"velantor@20240501100005"})
+                                           << QStringList{"velantor@20240501100000"} + updater << QStringList();
+    QTest::newRow("another locale, newer")
+        << "en_US" << local({"velantor@20240501100000"}) << QStringList{"velantor@20240501110000"} + updater
+        << QStringList{"velantor", "VelantorUpdater.exe"};
 }
 
 void FtpRulesTest::offer()
@@ -224,7 +238,49 @@ void FtpRulesTest::offer()
     bool unreadable = false;
     const QList<FtpFileEntry> mine = LocalUpdateFiles(programDir.path() + '/', &unreadable);
     QVERIFY(!unreadable);
-    QCOMPARE(Names(UpdateOffer(serverFiles, mine)), offered);
+    QCOMPARE(Names(UpdateOffer(serverFiles, mine, false)), offered);
+}
+
+void FtpRulesTest::offerRule_data()
+{
+    QTest::addColumn<bool>("serverUpdater");
+    QTest::addColumn<bool>("localUpdater"); // the settings name an updater of the program's own
+    QTest::addColumn<int>("changed");       // files that differ from the program folder
+    QTest::addColumn<QStringList>("offered");
+
+    const QString updater = UpdaterFileName;
+    QTest::newRow("updater from the server, one file") << true << false << 1 << QStringList{"a.bin", updater};
+    QTest::newRow("updater from the server, two files") << true << false << 2 << QStringList{"a.bin", "b.bin", updater};
+    QTest::newRow("updater from the server, nothing changed") << true << false << 0 << QStringList();
+    // A single file and no updater to install it.
+    QTest::newRow("no updater, one file") << false << false << 1 << QStringList();
+    QTest::newRow("no updater, two files") << false << false << 2 << QStringList{"a.bin", "b.bin"};
+    QTest::newRow("no updater, nothing changed") << false << false << 0 << QStringList();
+    QTest::newRow("own updater, one file") << false << true << 1 << QStringList{"a.bin"};
+    QTest::newRow("own updater, two files") << false << true << 2 << QStringList{"a.bin", "b.bin"};
+    QTest::newRow("own updater, nothing changed") << false << true << 0 << QStringList();
+    QTest::newRow("both updaters, one file") << true << true << 1 << QStringList{"a.bin", updater};
+    QTest::newRow("both updaters, nothing changed") << true << true << 0 << QStringList();
+}
+
+void FtpRulesTest::offerRule()
+{
+    QFETCH(bool, serverUpdater);
+    QFETCH(bool, localUpdater);
+    QFETCH(int, changed);
+    QFETCH(QStringList, offered);
+    const QDateTime old = Utc("20240101120000");
+    const QDateTime newer = Utc("20240501120000");
+    QTemporaryDir programDir;
+    QList<FtpFileEntry> local = LocalUpdateFiles(programDir.path() + '/', nullptr);
+    QList<FtpFileEntry> server;
+    for (const char *name : {"a.bin", "b.bin", "c.bin"}) {
+        local.append({name, old, 1});
+        server.append({name, server.size() < changed ? newer : old, 1});
+    }
+    if (serverUpdater)
+        server.append({UpdaterFileName, newer, 1});
+    QCOMPARE(Names(UpdateOffer(server, local, localUpdater)), offered);
 }
 
 void FtpRulesTest::listLines()

@@ -494,7 +494,7 @@ void FtpWindowsTest::updateOffer()
     QVERIFY(ListRows(Form15->ListBox10).contains("velantor | " + time + " | " + QString::number(Firmware.size())));
 
     QTest::mouseDClick(Form15->Text1, Qt::LeftButton);
-    QCOMPARE(Form15->width(), TForm15::WideWidth);
+    QCOMPARE(Form15->width(), 784);
     QVERIFY(Form15->ListBox10->isVisibleTo(Form15));
 }
 

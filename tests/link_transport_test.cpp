@@ -129,8 +129,9 @@ private slots:
         QFETCH(bool, udp);
         QFETCH(bool, chartBoxUnticked);
 
-        Link->ChooseNetwork(udp);
+        // Ticked before the network is chosen: on UDP the box itself refuses a tick.
         Form16->CheckBox14->setChecked(true);
+        Link->ChooseNetwork(udp);
         Form1->LastSentCommand = "get,sys,info";
         Form1->TcpUdpRsClient1Senden("dummytext", 0);
         QVERIFY(Form7->Shown.isEmpty());

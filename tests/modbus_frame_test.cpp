@@ -4,20 +4,31 @@
 
 namespace {
 
-QByteArray Response(quint8 unit, int announced, int delivered)
+QByteArray Answer(quint8 unit, int announced, const QByteArray &data, quint16 transaction = 0)
+{
+    const int length = 3 + announced;
+    return QByteArray(1, char(transaction >> 8)) + char(transaction & 0xFF) + QByteArray(2, 0) + char(length >> 8) +
+           char(length & 0xFF) + char(unit) + char(3) + char(announced) + data;
+}
+
+QByteArray Response(quint8 unit, int announced, int delivered, quint16 transaction = 0)
 {
     QByteArray data;
     for (int i = 0; i < delivered; ++i)
         data.append(char(i + 1));
-    const int length = 3 + announced;
-    return QByteArray::fromHex("00000000") + char(length >> 8) + char(length & 0xFF) + char(unit) + char(3) +
-           char(announced) + data;
+    return Answer(unit, announced, data, transaction);
 }
 
 QByteArray Data(int count)
 {
     return Response(0, count, count).mid(9);
 }
+
+// Registers whose bytes read like the header of an answer for unit 7.
+const QByteArray HeaderLikeData = QByteArray::fromHex("00000000000507") + QByteArray(27, 1);
+// A header for unit 7 and more than 100 bytes after it: a wrapping window read its end as unit 12's answer.
+const QByteArray BeyondTheWindow =
+    QByteArray::fromHex("00000000002507") + QByteArray(100, 'x') + QByteArray::fromHex("0c030401020304");
 
 } // namespace
 
@@ -50,6 +61,7 @@ private slots:
     void responses_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("asked");
         QTest::addColumn<int>("tcpResult");
         QTest::addColumn<int>("serialResult");
         QTest::addColumn<QByteArray>("data");
@@ -57,36 +69,51 @@ private slots:
         const int none = ModbusResponse::None;
         const int valid = ModbusResponse::Valid;
         const int invalid = ModbusResponse::Invalid;
-        QTest::newRow("34 data bytes") << Response(7, 34, 34) << valid << valid << Data(34);
-        QTest::newRow("35 data bytes is the most") << Response(7, 35, 35) << valid << valid << Data(35);
-        QTest::newRow("short: 33 of 34") << Response(7, 34, 33) << invalid << invalid << QByteArray();
-        QTest::newRow("one byte too many") << Response(7, 34, 34) + 'x' << invalid << invalid << QByteArray();
-        QTest::newRow("byte count too large") << Response(7, 36, 36) << invalid << invalid << QByteArray();
-        QTest::newRow("other unit") << Response(8, 34, 34) << none << none << QByteArray();
-        QTest::newRow("nothing") << QByteArray() << none << none << QByteArray();
-        // Over TCP a response is found behind leftover bytes; on the serial line only at the chunk's start.
-        QTest::newRow("after leftover bytes") << QByteArray("ab") + Response(7, 34, 34) << valid << none << Data(34);
+        const QByteArray text = "_OWD1|2150\r\n_SEN2|00870\r\n";
+        QTest::newRow("34 data bytes") << Response(7, 34, 34) << 7 << valid << valid << Data(34);
+        QTest::newRow("35 data bytes is the most") << Response(7, 35, 35) << 7 << valid << valid << Data(35);
+        QTest::newRow("short: 33 of 34") << Response(7, 34, 33) << 7 << invalid << invalid << QByteArray();
+        QTest::newRow("one byte too many") << Response(7, 34, 34) + 'x' << 7 << invalid << invalid << QByteArray();
+        QTest::newRow("byte count too large") << Response(7, 36, 36) << 7 << invalid << invalid << QByteArray();
+        QTest::newRow("other unit") << Response(8, 34, 34) << 7 << none << none << QByteArray();
+        QTest::newRow("other transaction") << Response(7, 34, 34, 1) << 7 << none << none << QByteArray();
+        QTest::newRow("nothing") << QByteArray() << 7 << none << none << QByteArray();
+        QTest::newRow("no unit asked") << Response(0, 34, 34) << 0 << none << none << QByteArray();
+        QTest::newRow("poll cycle over") << Response(31, 34, 34) << 31 << none << none << QByteArray();
+        // Over TCP an answer is found behind text the controller sent; on the serial line only at the chunk's start.
+        QTest::newRow("after leftover bytes")
+            << QByteArray("ab") + Response(7, 34, 34) << 7 << valid << none << Data(34);
+        QTest::newRow("after text") << text + Response(7, 34, 34) << 7 << valid << none << Data(34);
+        QTest::newRow("text after the answer") << Response(7, 34, 34) + text << 7 << invalid << invalid << QByteArray();
+        QTest::newRow("split: first part") << Response(7, 34, 20) << 7 << invalid << invalid << QByteArray();
+        QTest::newRow("split: the rest") << Data(34).mid(20) << 7 << none << none << QByteArray();
+        QTest::newRow("data that reads like a header")
+            << Answer(7, 34, HeaderLikeData) << 7 << valid << valid << HeaderLikeData;
+        QTest::newRow("more than a window after the header")
+            << BeyondTheWindow << 7 << invalid << invalid << QByteArray();
     }
     void responses()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(int, asked);
         QFETCH(int, tcpResult);
         QFETCH(int, serialResult);
         QFETCH(QByteArray, data);
 
-        const ModbusResponse tcp = ScanModbusTcp(bytes, 7);
+        const ModbusResponse tcp = ScanModbusTcp(bytes, quint8(asked));
         QCOMPARE(int(tcp.Result), tcpResult);
-        const ModbusResponse serial = CheckModbusSerial(bytes, 7);
+        const ModbusResponse serial = CheckModbusSerial(bytes, quint8(asked));
         QCOMPARE(int(serial.Result), serialResult);
         if (tcpResult == ModbusResponse::Valid) {
-            QCOMPARE(tcp.Unit, quint8(7));
+            QCOMPARE(tcp.Unit, quint8(asked));
             QCOMPARE(tcp.Data, data);
         }
         if (serialResult == ModbusResponse::Valid)
             QCOMPARE(serial.Data, data);
     }
 
-    void tcpScanTakesTheLastHeader()
+    // Of a stale beginning and a whole answer in one poll, the whole answer counts.
+    void tcpScanSkipsAnAnswerThatWasCutShort()
     {
         const QByteArray bytes = Response(7, 34, 20) + Response(7, 2, 2);
         const ModbusResponse response = ScanModbusTcp(bytes, 7);

@@ -11,6 +11,8 @@
 #include <unistd.h>
 #include <utility>
 
+#include "chart_lines.h"
+#include "control_text.h"
 #include "link/interface_page.h"
 #include "link/modbus_frame.h"
 #include "link/serial_port.h"
@@ -217,6 +219,67 @@ private slots:
         // Only a valid response becomes a line.
         QVERIFY(Link->TickUntil([] { return !LinkFixture::MemoLines().isEmpty(); }));
         QCOMPARE(Link->MemoLines().first(), ShownLine(2, FakeController::DefaultModbusData(2)));
+    }
+
+    // A header for unit 7 with more than 100 bytes behind it once read as unit 12's answer, charted under OWD12.
+    void answerIsTakenOnlyForTheUnitAsked()
+    {
+        FakeController &controller = Link->Controller;
+        bool answered = false;
+        controller.ModbusReply = [&](quint8 unit) {
+            if (std::exchange(answered, true))
+                return FakeController::ModbusResponse(unit, FakeController::DefaultModbusData(unit));
+            return QByteArray::fromHex("00000000002507") + QByteArray(100, 'x') + QByteArray::fromHex("0c030401020304");
+        };
+        Form16->show();
+        Form16->AutoAssignCount = TForm16::AutoAssignLimit;
+        SetLine(1, "OWD12", "");
+        SetLine(2, "OWD7", "");
+        QVERIFY(Link->ConnectTcp());
+        MarkUnits({7});
+
+        StartPollCycle();
+        QVERIFY(Link->TickUntil([] { return Form16->ChartLineValue[2] != ChartIntake::NoValue; }));
+        QCOMPARE(Form16->ChartLineValue[2], 700);
+        QCOMPARE(PolledUnits(controller), (QList<int>{7, 7}));
+        QCOMPARE(Form16->ChartLineValue[1], ChartIntake::NoValue);
+        QCOMPARE(Form16->Series[0]->Count(), 0);
+        QCOMPARE(Link->MemoLines(), QStringList{ShownLine(7, FakeController::DefaultModbusData(7))});
+    }
+
+    // UDP has no MODBUS path: the box does not stay ticked there with nothing polled.
+    void modbusBoxNeedsTcpOrSerial_data()
+    {
+        QTest::addColumn<Transport>("via");
+        QTest::addColumn<bool>("polled");
+        QTest::newRow("TCP") << Transport::Tcp << true;
+        QTest::newRow("serial, with UDP chosen for the network") << Transport::Serial << true;
+        QTest::newRow("UDP") << Transport::Udp << false;
+    }
+    void modbusBoxNeedsTcpOrSerial()
+    {
+        QFETCH(Transport, via);
+        QFETCH(bool, polled);
+        Link->ChooseNetwork(true);
+        QVERIFY(Link->Open(via));
+        Form16->show();
+        Form16->AutoAssignCount = TForm16::AutoAssignLimit;
+        SetLine(1, "OWD2", "");
+        Form16->SpinBox1->setValue(2);
+        Form16->CheckBox14->setChecked(true);
+        Form16->ModbusTick = 0;
+        for (int tick = 0; tick < 60; ++tick)
+            Form16->Timer1Timer();
+
+        QCOMPARE(Form16->CheckBox14->isChecked(), polled);
+        if (polled) {
+            QVERIFY(Form7->Shown.isEmpty());
+            QVERIFY(Link->TickUntil([] { return Form16->ChartLineValue[1] != ChartIntake::NoValue; }));
+            QCOMPARE(PolledUnits(Link->Controller).first(), 2);
+        } else {
+            QCOMPARE(ShownMessages(), QStringList{"INFORMATION: MODBUS POLLING NEEDS TCP OR THE SERIAL LINE."});
+            QVERIFY(Link->Controller.ModbusLog.isEmpty());
+        }
     }
 
     void modbusModeEndsWithPollingTextAndNewLinks()

@@ -323,6 +323,9 @@ public:
     void Button100Click();  // SET
     void Button99Click();   // GET
     void LoescheGetFelder();
+    // Takes the serial that SET programs from the central serial-number file, before anything is sent; false when
+    // SET must stop.
+    bool ReserveSerialNumber();
     // Records a programmed serial as the chosen article's last one in the central serial-number file.
     void SeriennummerSpeichern(int serialNo);
 
@@ -334,6 +337,8 @@ public:
     quint8 FactoryUnverified = 0;     // 1 from a SET until its read-back data were found equal
     quint8 RepeatSerialRequested = 0; // the operator chose to repeat an unverified serial
     int LastSerialNumber = 0;         // the last serial stored for the chosen article
+    QString ReservedArticleNo;        // the article and serial this station last took from the central file
+    int ReservedSerialNumber = 0;
     int FactoryWaitTicks = 0;         // Timer3 ticks since the last command of a waiting step
     quint8 FactoryTabVisited = 0;
 
