@@ -26,6 +26,7 @@
 
 #include "../recording_canvas.h"
 #include "fuzz_application.h"
+#include "fuzz_property.h"
 #include "link/interface_page.h"
 #include "link/message_dialog.h"
 #include "link/windows1252.h"
@@ -167,11 +168,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         split < 0 ? QStringList() : QString::fromUtf8(input.mid(split + 2)).split(QChar(u'\0'));
 
     const Rendered hostile = Render(templateText, values);
-    if (TagsOf(hostile.Filled) != TagsOf(hostile.Prepared))
-        qFatal("a value added or changed a tag");
+    RequireProperty(TagsOf(hostile.Filled) == TagsOf(hostile.Prepared), "no value adds or changes a tag");
     // Values with nothing but blanks and line breaks are their own neutral values.
     const QStringList neutral = Neutral(values);
-    if (neutral != values && hostile.Calls != Render(templateText, neutral).Calls)
-        qFatal("a value changed the layout");
+    RequireProperty(neutral == values || hostile.Calls == Render(templateText, neutral).Calls,
+                    "no value changes the layout");
     return 0;
 }
