@@ -1,5 +1,6 @@
 #include "protocol_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "protocol_canvas.h"
@@ -17,6 +18,9 @@ constexpr double FirstPageLift = 22;
 // Positions and widths in the template are narrower than the page the protocol was designed for.
 constexpr double HorizontalScale = 1.1;
 constexpr int TableFontSize = 10;
+// A size from the template is kept readable and on the page: 0 would hide the text, and a huge one overflow.
+constexpr int MinimumFontSize = 4;
+constexpr int MaximumFontSize = 72;
 constexpr int LineSpacing = 3;
 
 // Halves to even (the default rounding mode), as the layout was measured with.
@@ -74,8 +78,8 @@ void ProtocolLayout::SetCellStyle(const CellStyle &style)
 
 void ProtocolLayout::SetFontSize(int size)
 {
-    FontSize = size;
-    LineHeight = size + LineSpacing;
+    FontSize = std::clamp(size, MinimumFontSize, MaximumFontSize);
+    LineHeight = FontSize + LineSpacing;
 }
 
 void ProtocolLayout::AddCellLines(const QStringList &lines)
@@ -144,7 +148,7 @@ void ProtocolLayout::DrawCellText(double cellBottom, double height)
 
 void ProtocolLayout::DrawLine(const QPointF &baselineStart, const QString &text, bool bold)
 {
-    // A size of 0 or less shows nothing, and no font takes it.
+    // Before a table or a paragraph style sets a size there is none to draw with.
     if (FontSize > 0)
         Canvas.DrawText(baselineStart, text, FontSize, bold);
 }

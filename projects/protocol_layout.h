@@ -29,6 +29,7 @@ public:
     void SetRowHeight(double height);
     void StartCell(int rowSpan);
     void SetCellStyle(const CellStyle &style);
+    // Any size is taken, bounded to 4 to 72 pt.
     void SetFontSize(int size);
     void AddCellLines(const QStringList &lines);
     // Outside tables a paragraph is drawn at once, a line height between its lines, and moves the content down.

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "link/routines.h"
+#include "projects/protocol_markup.h"
 #include "workbench/device_selection.h"
 
 namespace {
@@ -65,16 +66,17 @@ QString ReplacePlaceholders(const QString &text, const QList<ProtocolPlaceholder
         longest = qMax(longest, token.size());
     }
 
+    const ProtocolTags tags(text);
     QString filled;
     filled.reserve(text.size());
     qsizetype done = 0;
     for (qsizetype open = text.indexOf(u'{'); open >= 0; open = text.indexOf(u'{', open + 1)) {
-        const qsizetype close = text.indexOf(u'}', open);
-        if (close < 0)
-            break;
-        if (close + 1 - open > longest)
+        // Only as far as the longest token reaches: a far "}" closes no token.
+        const qsizetype length = QStringView(text).mid(open, longest).indexOf(u'}') + 1;
+        if (length <= 0 || !tags.TagFrom(open).isEmpty())
             continue;
-        const auto value = values.constFind(text.mid(open, close + 1 - open).toUpper());
+        const qsizetype close = open + length - 1;
+        const auto value = values.constFind(text.mid(open, length).toUpper());
         if (value == values.constEnd())
             continue;
         filled += QStringView(text).mid(done, open - done);

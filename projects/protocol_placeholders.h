@@ -29,6 +29,7 @@ QList<ProtocolPlaceholder> DevicePlaceholders(int n, const QString &row,
 // The five placeholders of device row n without a device: all empty.
 QList<ProtocolPlaceholder> DevicePlaceholders(int n);
 
-// The text with every token of the list replaced wherever it stands, its letter case ignored. The text is read
-// once from left to right: a value is never searched for tokens itself. Braces that hold no listed token stay.
+// The text with every token of the list replaced wherever it stands in text, its letter case ignored; a token
+// inside a tag stays as it is, so that no value becomes part of the markup. The text is read once from left to
+// right: a value is never searched for tokens itself. Braces that hold no listed token stay.
 QString ReplacePlaceholders(const QString &text, const QList<ProtocolPlaceholder> &placeholders);

@@ -1,5 +1,7 @@
 #include "protocol_template_preprocessing.h"
 
+#include "protocol_markup.h"
+
 namespace {
 
 const QString SpanClose = QStringLiteral("span>");
@@ -67,5 +69,5 @@ QString PreprocessProtocolTemplate(const QString &html)
     RemoveSpans(text, QStringLiteral("<span style='font-family:"), true);
     RemoveSpans(text, QStringLiteral("<span style='background:"), false);
     RemoveSpans(text, QStringLiteral("<span class="), false);
-    return text;
+    return TemplateTextEscaped(text);
 }

@@ -22,12 +22,18 @@ QStringView Between(QStringView text, QStringView startMark, QStringView endMark
     return end < 0 ? QStringView() : after.left(end);
 }
 
-// Style numbers are written with a decimal point whatever the reader's regional settings are.
-std::optional<double> StyleNumber(const QString &style, const QString &startMark, const QString &endMark)
+// Far beyond any page, and small enough that the layout's sums over a whole template stay finite.
+constexpr double MaximumLength = 10000;
+
+// A length in points from a style, bounded to 0 to MaximumLength. Style numbers are written with a decimal point
+// whatever the reader's regional settings are.
+std::optional<double> StyleLength(const QString &style, const QString &startMark, const QString &endMark)
 {
     bool ok = false;
     const double value = TextBetween(style, startMark, endMark).toDouble(&ok);
-    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return std::clamp(value, 0.0, MaximumLength);
 }
 
 // Six hexadecimal digits in CSS order; white when they are not a colour.
@@ -41,23 +47,21 @@ QColor HexColour(const QString &digits)
 CellStyle ReadCellStyle(const QString &style)
 {
     CellStyle cell;
-    if (const auto height = StyleNumber(style, "height:", "pt"))
+    if (const auto height = StyleLength(style, "height:", "pt"))
         cell.Height = *height - 3;
-    cell.Width = StyleNumber(style, "width:", "pt");
+    cell.Width = StyleLength(style, "width:", "pt");
     if (style.contains("background:#"))
         cell.Background = HexColour(TextBetween(style, "background:#", ";"));
     if (style.contains("padding:")) // the left and right inset of "0cm <inset>pt 0cm <inset>pt"
-        cell.Inset = StyleNumber(style, "0cm ", "pt 0cm").value_or(0);
+        cell.Inset = StyleLength(style, "0cm ", "pt 0cm").value_or(0);
     return cell;
 }
 
-int RowSpanOf(QStringView rest)
+// From the cell's own tag only: the number between "rowspan=" and the next blank.
+int RowSpanOf(QStringView cellTag)
 {
-    const qsizetype cellEnd = rest.indexOf(u"</td>");
-    if (cellEnd < 0 || !rest.left(cellEnd).contains(u"rowspan="))
-        return 1;
     bool ok = false;
-    const int span = Between(rest, u"rowspan=", u" ").toInt(&ok);
+    const int span = Between(cellTag, u"rowspan=", u" ").toInt(&ok);
     return ok && span > 1 ? span : 1;
 }
 
@@ -131,19 +135,21 @@ void ProtocolTemplateScanner::ScanneHtmlNeu(const QString &templateText, const P
     QString text = PreprocessProtocolTemplate(templateText);
     if (fill)
         text = fill(text);
+    Tags = ProtocolTags(text);
     // A progress bar counts in int; a template is far below that.
     const int length = int(text.size());
     progress.Maximum(length);
     for (QStringView rest(text); !rest.isEmpty(); rest = LoescheBisLeer(rest)) {
         progress.Position(length - int(rest.size()));
         progress.KeepAlive();
-        ApplyMarks(rest);
+        ApplyMarks(rest, text.size() - rest.size());
     }
 }
 
-// Several marks may stand at one position ("<p class=" is also "<p ").
-void ProtocolTemplateScanner::ApplyMarks(QStringView rest)
+// Several marks may stand at one position ("<p class=" is also "<p "). `at` is the position of `rest` in the text.
+void ProtocolTemplateScanner::ApplyMarks(QStringView rest, qsizetype at)
 {
+    const QStringView tag = Tags.TagFrom(at);
     if (rest.startsWith(u"<table")) {
         InTable = true;
         InRow = InCell = InParagraph = false;
@@ -159,7 +165,7 @@ void ProtocolTemplateScanner::ApplyMarks(QStringView rest)
         InRow = false;
     if (rest.startsWith(u"<td")) {
         InCell = true;
-        Layout.StartCell(RowSpanOf(rest));
+        Layout.StartCell(RowSpanOf(tag));
     }
     if (rest.startsWith(u"</td>")) {
         InCell = false;
@@ -171,21 +177,24 @@ void ProtocolTemplateScanner::ApplyMarks(QStringView rest)
     }
     if (rest.startsWith(u"</p>"))
         InParagraph = false;
-    if (rest.startsWith(u"<p class=")) {
-        const QStringView classText = Between(rest, u"class=", u"style");
+    if (constexpr QStringView classMark = u"<p class="; rest.startsWith(classMark)) {
+        // Up to the next "style" of the markup: a paragraph without a style attribute takes what follows it along.
+        const qsizetype classStart = at + classMark.size();
+        const qsizetype styleAt = Tags.IndexOf(u"style", classStart);
+        const QStringView classText = styleAt < 0 ? QStringView() : rest.mid(classMark.size(), styleAt - classStart);
         Bold = classText.contains(u"<b>");
         if (classText.contains(u"p>&nbsp;"))
             Layout.SkipEmptyParagraph();
     }
-    if (rest.startsWith(u"style="))
-        ApplyStyle(rest);
+    if (rest.startsWith(u"style=") && !tag.isEmpty())
+        ApplyStyle(rest, tag);
 }
 
-void ProtocolTemplateScanner::ApplyStyle(QStringView rest)
+void ProtocolTemplateScanner::ApplyStyle(QStringView rest, QStringView tag)
 {
-    const QString style = Between(rest, u"='", u"'>").toString();
+    const QString style = Between(tag, u"='", u"'>").toString();
     if (InTable && InRow && !InCell) {
-        if (const auto height = StyleNumber(style, "height:", "pt"))
+        if (const auto height = StyleLength(style, "height:", "pt"))
             Layout.SetRowHeight(*height);
     } else if (InTable && InRow && InCell && !InParagraph) {
         Layout.SetCellStyle(ReadCellStyle(style));

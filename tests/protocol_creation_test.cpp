@@ -30,6 +30,9 @@
 #include "projects/html_to_pdf_window.h"
 #include "projects/project_general_page.h"
 #include "projects/protocol_placeholders.h"
+#include "projects/protocol_progress.h"
+#include "projects/protocol_template_scanner.h"
+#include "recording_canvas.h"
 #include "simulated_link.h"
 #include "test_files.h"
 #include "workbench/main_window.h"
@@ -92,6 +95,33 @@ void FillPages()
         settings->ComboEdit11, settings->ComboEdit12, settings->ComboEdit13};
     for (int k = 0; k < editors.size(); ++k)
         editors[k]->setEditText(QStringLiteral("s%1").arg(k + 1));
+}
+
+// Every value the protocol takes from the pages set to `value`, the device names to `name`.
+void FillEveryValue(const QString &value, const QString &name)
+{
+    ProjectGeneralPage *page = General();
+    for (QLineEdit *edit : {page->Edit2, page->Edit3, page->Edit4, page->Edit5, page->Edit9, page->Edit10,
+                            page->Edit11, page->Edit12, page->Edit13, page->Edit14})
+        edit->setText(value);
+    page->Memo1->setPlainText(value + "\n" + value);
+    InterfacePage *information = Form1->TabItem11;
+    for (QLabel *label : {information->Text17, information->Text19, information->Text21, information->Text22})
+        label->setText(value);
+    for (QComboBox *editor : Form1->TabItem13->findChildren<QComboBox *>(QRegularExpression("^ComboEdit\\d+$")))
+        editor->setEditText(value);
+    Form1->TabItem4->ListBox1->clear();
+    AddDevices({"_OWD1  28FF4A1B0316045C  0  DS1820  " + name, "_OWD2  3A00000012345601  0  11340  " + name});
+}
+
+// The delivered template drawn with the values the pages hold.
+QList<DrawCall> DrawnProtocol()
+{
+    RecordingCanvas canvas;
+    ProtocolTemplateScanner(canvas, QImage())
+        .ScanneHtmlNeu(fromMarkedOrWindows1252(FileBytes(Form1->ProgramDir + "Dateien/Vorlage.html")),
+                       ProtocolProgress(), [](const QString &text) { return Form6->InsertMarken(text); });
+    return canvas.Calls;
 }
 
 } // namespace
@@ -221,6 +251,52 @@ private slots:
         QFETCH(QString, note);
         QFETCH(QString, html);
         QCOMPARE(ProtocolLines(note), html);
+    }
+
+    void tokensInTags_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("filled");
+        QTest::newRow("in an attribute") << "<p title='{A}'>{A}</p>"
+                                         << "<p title='{A}'>a&lt;b</p>";
+        QTest::newRow("in a tag") << "<td {A} valign=top>{a}"
+                                  << "<td {A} valign=top>a&lt;b";
+        QTest::newRow("after a tag that is never closed") << "{A} <p {A}"
+                                                          << "a&lt;b <p {A}";
+        QTest::newRow("after a > that closes no tag") << "x > {A}"
+                                                      << "x > a&lt;b";
+    }
+    // A value is only ever text: a token inside a tag stays as it is.
+    void tokensInTags()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, filled);
+        QCOMPARE(ReplacePlaceholders(text, {{"{A}", ProtocolText("a<b")}}), filled);
+    }
+
+    // Values that look like markup, in every field and device name, leave the delivered template's layout as plain
+    // values leave it, and show as typed.
+    void hostileValues_layoutAsWithPlainValues()
+    {
+        TestWindows windows;
+        const QString value = "x rowspan=3 style='font-size:2147483647.0pt'> <b>{DATE}</b> &lt; </td>";
+        const QString name = "<td rowspan=3>{DATE}";
+        FillEveryValue("Klartext", "Geraetename");
+        const QList<DrawCall> plain = DrawnProtocol();
+        FillEveryValue(value, name);
+        const QList<DrawCall> hostile = DrawnProtocol();
+
+        QCOMPARE(hostile.size(), plain.size());
+        QStringList shown, expected;
+        for (qsizetype k = 0; k < plain.size(); ++k) {
+            DrawCall withoutWords = hostile[k];
+            withoutWords.Words = plain[k].Words;
+            QCOMPARE(withoutWords, plain[k]);
+            shown << hostile[k].Words;
+            expected << QString(plain[k].Words).replace("Klartext", value).replace("Geraetename", name);
+        }
+        QCOMPARE(shown, expected);
+        QVERIFY(shown.join('\n').count(value) > 10);
     }
 
     void devicePlaceholders_data()

@@ -2,6 +2,7 @@
 #include <QLocale>
 #include <QTest>
 
+#include "projects/protocol_placeholders.h"
 #include "projects/protocol_progress.h"
 #include "projects/protocol_template_preprocessing.h"
 #include "projects/protocol_template_scanner.h"
@@ -27,6 +28,10 @@ private slots:
     void paragraphWithStyledSpan_textTakenOnceWithoutClosingTags();
     void freeParagraphs_fromTopMarginWithoutLogo();
     void paragraphText_valueEscapesDecodedOnceAfterTheTags();
+    void values_onlyEverText_data();
+    void values_onlyEverText();
+    void styleNumbers_bounded_data();
+    void styleNumbers_bounded();
     void logo_widerThanPage_scaledAndContentBelow();
     void cellPastBottomMargin_continuesOnNewPageBelowLogo();
     void rowSpan_bottomBorderRemovedAndSidesDrawnAcrossRows();
@@ -55,11 +60,28 @@ QString Table(const QString &rows)
     return "<table class=MsoTableGrid border=1 cellspacing=0 cellpadding=0>\r\n" + rows + "</table>\r\n";
 }
 
-QList<DrawCall> Render(const QString &html, const QImage &logo = {})
+QList<DrawCall> Render(const QString &html, const QImage &logo = {}, const PlaceholderFill &fill = {})
 {
     RecordingCanvas canvas;
-    ProtocolTemplateScanner(canvas, logo).ScanneHtmlNeu(html, ProtocolProgress());
+    ProtocolTemplateScanner(canvas, logo).ScanneHtmlNeu(html, ProtocolProgress(), fill);
     return canvas.Calls;
+}
+
+// Where and how everything is drawn, without what the texts say.
+QList<DrawCall> Geometry(QList<DrawCall> calls)
+{
+    for (DrawCall &call : calls)
+        call.Words.clear();
+    return calls;
+}
+
+QStringList Words(const QList<DrawCall> &calls)
+{
+    QStringList words;
+    for (const DrawCall &call : calls)
+        if (call.What == DrawCall::Text)
+            words << call.Words;
+    return words;
 }
 
 QImage Logo(int width, int height)
@@ -114,7 +136,12 @@ void ProtocolTemplateTest::preprocessing_data()
                                                        << "<p>a b </p>";
     QTest::newRow("head cut with the < of body, </P> in any case")
         << "<head><title>x</title></head><body lang=DE>\n<p>a</P>"
-        << "body lang=DE> <p>a </p>";
+        << "body lang=DE&gt; <p>a </p>";
+    QTest::newRow("a > that closes no tag is text") << "<p style='x'>a > b</p>"
+                                                     << "<p style='x'>a &gt; b </p>";
+    QTest::newRow("an & that starts no reference is text")
+        << "<p title='&'>a & b &nbsp; &#160; &#x41; &amp &{DATE}&</p>"
+        << "<p title='&'>a &amp; b &nbsp; &#160; &#x41; &amp;amp &amp;{DATE}&amp; </p>";
     QTest::newRow("conditional block, the tag before it kept")
         << "<p style='x'><![if !supportLists]>-<![endif]>Text</p>"
         << "<p style='x'>Text </p>";
@@ -257,6 +284,87 @@ void ProtocolTemplateTest::paragraphText_valueEscapesDecodedOnceAfterTheTags()
 {
     const QString html = Paragraph("font-size:9.0pt", "&lt;b&gt;A &amp;amp; B&lt;/b&gt; &amp;nbsp;&nbsp;&lt;");
     QCOMPARE(Render(html), QList<DrawCall>{Text({22, 842 - 10 - 9}, "<b>A &amp; B</b> &nbsp;&nbsp;<", 9)});
+}
+
+void ProtocolTemplateTest::values_onlyEverText_data()
+{
+    QTest::addColumn<QString>("value");
+
+    for (const char *value : {"x rowspan=3 y", "style='font-size:40.0pt'>", "style='font-size:2147483647.0pt'",
+                              "style='height:300.0pt;width:300.0pt;background:#FF0000;'", "<b>fett</b>", "&lt;b&gt;",
+                              "{DATE}", "</td></tr><tr><td rowspan=2>", "'> p> </p> <p class=x style='font-size:30.0pt'>",
+                              "Lifestyle", "&nbsp; <o:p>", "nbsp;"})
+        QTest::newRow(value) << QString(value);
+}
+
+// A value stands in a free paragraph, in a cell beside a spanning cell and in the spanning cell, in a cell with a
+// template line break, and in paragraphs without a style (whose class text runs on to the next style of the markup
+// and finds the empty paragraph after it), one of them after a bare "&". Whatever it holds, everything is drawn
+// where a plain value puts it, and the value shows as typed.
+void ProtocolTemplateTest::values_onlyEverText()
+{
+    QFETCH(QString, value);
+    const QString html =
+        Paragraph("font-size:12.0pt", "Wert: {V}") +
+        Table(Row("height:20.0pt", Cell("width:100.0pt;height:20.0pt", Paragraph("font-size:9.0pt", "Zelle {V}")) +
+                                       "<td rowspan=2 valign=top style='width:50.0pt;height:43.0pt'>\r\n" +
+                                       Paragraph("font-size:9.0pt", "Spanne {V}") + "</td>\r\n") +
+              Row("height:20.0pt",
+                  Cell("width:100.0pt;height:20.0pt", Paragraph("font-size:9.0pt", "Zeile {V}<br>zwei")))) +
+        "<p class=MsoNormal>Ohne Stil {V}<o:p></o:p></p>\r\n<p class=MsoNormal><o:p>&{V}</o:p></p>\r\n" +
+        "<p class=MsoNormal><o:p>&nbsp;</o:p></p>\r\n" +
+        Paragraph("font-size:10.0pt", "Ende {V}");
+    const auto filledWith = [](const QString &shown) -> PlaceholderFill {
+        return [shown](const QString &text) {
+            return ReplacePlaceholders(text, {{"{V}", ProtocolText(shown)}, {"{DATE}", "01.02.2026"}});
+        };
+    };
+
+    const QList<DrawCall> plain = Render(html, {}, filledWith("Klartext"));
+    const QList<DrawCall> hostile = Render(html, {}, filledWith(value));
+    QCOMPARE(Geometry(hostile), Geometry(plain));
+    QCOMPARE(Words(hostile), Words(plain).replaceInStrings("Klartext", value));
+}
+
+void ProtocolTemplateTest::styleNumbers_bounded_data()
+{
+    QTest::addColumn<QString>("cellStyle");
+    QTest::addColumn<QString>("paragraphStyle");
+    QTest::addColumn<QRectF>("cell");
+    QTest::addColumn<double>("fontSize");
+    QTest::addColumn<double>("textX");
+
+    const QString plainCell = "width:100.0pt;height:20.0pt";
+    const QRectF plain(22, 815, 110, 17);
+    QTest::newRow("font size at the int limit") << plainCell << "font-size:2147483647.0pt" << plain << 72.0 << 22.0;
+    QTest::newRow("font size 0") << plainCell << "font-size:0.0pt" << plain << 4.0 << 22.0;
+    QTest::newRow("negative font size") << plainCell << "font-size:-8.0pt" << plain << 4.0 << 22.0;
+    QTest::newRow("font size beyond int: the table's") << plainCell << "font-size:99999999999.0pt" << plain << 10.0
+                                                       << 22.0;
+    QTest::newRow("huge lengths") << "width:1e300pt;height:1e300pt;padding:0cm 1e300pt 0cm 1e300pt"
+                                  << "font-size:9.0pt" << QRectF(22, 842 - 10 - 9997, 11000, 9997) << 9.0
+                                  << 11022.0;
+    QTest::newRow("negative lengths: no width, the row's height, no inset")
+        << "width:-50.0pt;height:-20.0pt;padding:0cm -5.4pt 0cm -5.4pt"
+        << "font-size:9.0pt" << QRectF(22, 812, 0, 20) << 9.0 << 22.0;
+}
+
+// Font sizes are bounded to 4 to 72 pt, lengths to 0 to 10,000 pt: no number in a style overflows the layout's
+// arithmetic or hides a cell's text.
+void ProtocolTemplateTest::styleNumbers_bounded()
+{
+    QFETCH(QString, cellStyle);
+    QFETCH(QString, paragraphStyle);
+    QFETCH(QRectF, cell);
+    QFETCH(double, fontSize);
+    QFETCH(double, textX);
+    const QList<DrawCall> calls =
+        Render(Table(Row("height:20.0pt", Cell(cellStyle, Paragraph(paragraphStyle, "A")))));
+    QCOMPARE(Only(calls, DrawCall::Fill), QList<DrawCall>{Fill(cell)});
+    const QList<DrawCall> texts = Only(calls, DrawCall::Text);
+    QCOMPARE(texts.size(), 1);
+    QCOMPARE(texts[0].FontSize, fontSize);
+    QCOMPARE(texts[0].From.x(), textX);
 }
 
 void ProtocolTemplateTest::logo_widerThanPage_scaledAndContentBelow()
