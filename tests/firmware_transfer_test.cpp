@@ -89,7 +89,8 @@ public:
         // The start asks the controller's firmware for its time first; the boot loader takes each byte of that
         // request as a stray byte. A loaded machine may deliver it late, so it is waited for, not a fixed time.
         const qsizetype requestBytes = TimeRequest(Transport).size();
-        QTest::qWaitFor([&] { return Server.BootLoader.Faults().size() >= before + requestBytes; }, 5000);
+        if (!QTest::qWaitFor([&] { return Server.BootLoader.Faults().size() >= before + requestBytes; }, 5000))
+            return false;
         FaultsBeforeStart = Server.BootLoader.Faults();
         return Form1->FwUploadStartDelay == 8;
     }
