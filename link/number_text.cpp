@@ -4,8 +4,9 @@
 
 std::optional<int> WholeNumber(const QString &text)
 {
-    // toInt would also take blanks around the digits.
-    if (text.isEmpty() || text.front().isSpace() || text.back().isSpace())
+    // toInt would also take blanks around the digits, and it stops reading at a NUL: "12\0=3" would read as 12.
+    const bool signed_ = text.startsWith(u'-') || text.startsWith(u'+');
+    if (!IsDigits(signed_ ? text.mid(1) : text))
         return std::nullopt;
     bool ok = false;
     const int value = text.toInt(&ok, 10);

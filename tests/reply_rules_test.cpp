@@ -92,6 +92,9 @@ void ReplyRulesTest::numberOr_data()
     QTest::newRow("empty") << "" << -1;
     QTest::newRow("letters") << "12a" << -1;
     QTest::newRow("blank around") << " 12" << -1;
+    QTest::newRow("line end after") << "12\r" << -1;
+    QTest::newRow("NUL inside") << QStringLiteral("4225\r\0\0=4226") << -1;
+    QTest::newRow("sign alone") << "-" << -1;
     QTest::newRow("decimal") << "1.5" << -1;
     QTest::newRow("too large") << "99999999999" << -1;
 }

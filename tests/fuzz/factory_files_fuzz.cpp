@@ -14,10 +14,10 @@
 #include <QTimer>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 
 #include "fuzz_application.h"
+#include "fuzz_property.h"
 #include "link/control_state.h"
 #include "link/ini_file.h"
 #include "link/message_dialog.h"
@@ -30,14 +30,6 @@
 namespace {
 
 QString FilePath;
-
-void Require(bool holds, const char *property)
-{
-    if (holds)
-        return;
-    std::fprintf(stderr, "property broken: %s\n", property);
-    std::abort();
-}
 
 QByteArray Bytes()
 {
@@ -66,11 +58,11 @@ void StartClean(const uint8_t *data, size_t size)
 void CheckProposal(const FactoryPage &page)
 {
     const QString proposal = page.Edit18->text();
-    Require(proposal == u"---" || IsSerialNo(proposal), "the proposal is a serial or none");
+    RequireProperty(proposal == u"---" || IsSerialNo(proposal), "the proposal is a serial or none");
     const QString last = page.Edit31->text();
-    Require(last == u"---" || StoredSerial(last).has_value(), "the last serial shown is a serial or none");
+    RequireProperty(last == u"---" || StoredSerial(last).has_value(), "the last serial shown is a serial or none");
     const int hardware = page.ComboBox5->currentIndex();
-    Require(hardware < 0 || page.ComboBox5->itemData(hardware) == page.ComboBox4->currentData(),
+    RequireProperty(hardware < 0 || page.ComboBox5->itemData(hardware) == page.ComboBox4->currentData(),
             "the hardware version is the article's");
 }
 
@@ -80,17 +72,17 @@ void PressSet(FactoryPage &page)
     page.Edit19->setText("24");
     Form1->Button100Click();
     if (Tag(Form1->Timer3) != 1) {
-        Require(Bytes() == before, "a SET that does not start leaves the file as it was");
+        RequireProperty(Bytes() == before, "a SET that does not start leaves the file as it was");
         return;
     }
     const int serial = Form1->FactorySerialNo.toInt();
-    Require(IsSerialNo(Form1->FactorySerialNo), "SET programs a serial");
-    Require(SerialNumberFile(FilePath).LastSerial(Form1->FactoryArticleNo).value_or(0) >= serial,
+    RequireProperty(IsSerialNo(Form1->FactorySerialNo), "SET programs a serial");
+    RequireProperty(SerialNumberFile(FilePath).LastSerial(Form1->FactoryArticleNo).value_or(0) >= serial,
             "the serial is in the file before it is programmed");
     // No controller answers: the sequence ends unverified.
     SetTag(Form1->Timer3, 110);
     Form1->Timer3Timer();
-    Require(!Form1->Timer3->isActive(), "the sequence ended");
+    RequireProperty(!Form1->Timer3->isActive(), "the sequence ended");
 }
 
 } // namespace
