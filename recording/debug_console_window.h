@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QStringList>
 #include <QTime>
 #include <array>
@@ -18,6 +19,7 @@ class QSpinBox;
 class QTimeEdit;
 class QTimer;
 class Rectangle;
+struct StoredBounds;
 
 // Debug console: ten commands sent repeatedly at their own intervals through a queue with a forced pause between
 // sends, the controller's replies in a memo, and a record of both in a CSV file. Its timer runs from start to exit,
@@ -51,6 +53,8 @@ public:
     void Button6Click(); // "OPEN DIRECTORY IN WINDOWS EXPLORER"
 
     static constexpr int RowCount = 10;
+    // The person cannot drag the window smaller than this.
+    static constexpr QSize SizeLimits{800, 700};
     static constexpr int QueueLimit = 20;
 
     struct CommandRow
@@ -96,6 +100,7 @@ protected:
 
 private:
     void BuildCommandRows();
+    void PlaceStoredBounds(const StoredBounds &stored);
     void BuildDebugFunctions();
     void SecondStep();
     // Takes the first queued command and sends it while the connection is shown as established.

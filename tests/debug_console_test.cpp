@@ -500,8 +500,8 @@ void DebugConsoleTest::settingsLoadAndSave()
 
     Form1->Button108Click();
     QCOMPARE(Form19->DebugSettingsLoaded, quint8(1));
-    QCOMPARE(Form19->pos(), QPoint(40, 30));
-    QCOMPARE(Form19->size(), QSize(950, 700)); // never below the window's minimum
+    // A stored size below the window's limits is taken as it stands.
+    QCOMPARE(Form19->geometry(), QRect(40, 30, 950, 500));
     QCOMPARE(Row(1).Command->currentText(), QString("get,sys,run"));
     QCOMPARE(Row(2).Command->currentText(), QString("get,sys,info"));
     QCOMPARE(Row(1).Interval->time(), QTime(0, 0, 5));
@@ -524,8 +524,9 @@ void DebugConsoleTest::settingsLoadAndSave()
     Form19->SpinBox1->setValue(0);
     Form19->close();
     const QString written = QString::fromLatin1(FileBytesOrMissing(path));
-    for (const QString &line : {"PORT=ETHERNET", "Befehl1=get,sys,run", "Befehl4=get,owb,count", "Intervall3=13:00:00",
-                                "Intervall2=20:00:00", "Intervall10=00:09:07", "Zwangspause=0", "FormHeight=700"})
+    for (const QString &line :
+         {"PORT=ETHERNET", "Befehl1=get,sys,run", "Befehl4=get,owb,count", "Intervall3=13:00:00", "Intervall2=20:00:00",
+          "Intervall10=00:09:07", "Zwangspause=0", "FormLeft=40", "FormTop=30", "FormHeight=500"})
         QVERIFY2(written.contains(line + QString("\r\n")), qPrintable(line));
 }
 
