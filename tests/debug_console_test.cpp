@@ -11,7 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
+#include <QTimer>
 
+#include "link/clock.h"
 #include "link/command_memo.h"
 #include "link/message_dialog.h"
 #include "link/regional.h"
@@ -78,6 +80,16 @@ class DebugConsoleTest : public QObject
         }
     }
 
+    // The windows and the link. The console starts its timer while it has work; the tests drive its ticks
+    // themselves, so the running timer's own ticks are held back.
+    void MakeLink(const QString &locale = "de_DE")
+    {
+        delete Link;
+        QLocale::setDefault(QLocale(locale));
+        Link = new LinkFixture;
+        Form19->Timer1->blockSignals(true);
+    }
+
     // A fresh console: its first tick takes the time since the start as elapsed, which makes one step.
     void Connect()
     {
@@ -89,8 +101,7 @@ class DebugConsoleTest : public QObject
 private slots:
     void init()
     {
-        QLocale::setDefault(QLocale("de_DE"));
-        Link = new LinkFixture;
+        MakeLink();
         Folder = new QTemporaryDir;
         Asked.clear();
         Answer.clear();
@@ -103,6 +114,7 @@ private slots:
     {
         delete Folder;
         delete Link;
+        Link = nullptr;
         QLocale::setDefault(QLocale::c());
     }
 
@@ -120,6 +132,8 @@ private slots:
     void forcedPauseSpacesTheSends();
     void notConnectedDropsWithoutEcho();
     void queueHoldsTwentyCommands();
+    void schedulerRunsOnlyWhileARowIsTickedOrACommandWaits();
+    void firstSendCountsFromTheSystemStart();
 
     void recordHeaderOnlyForANewFile();
     void recordFailureIsShownOnce();
@@ -275,9 +289,7 @@ void DebugConsoleTest::intervalCountsDownAndFiresEachPeriod_data()
 void DebugConsoleTest::intervalCountsDownAndFiresEachPeriod()
 {
     QFETCH(QString, locale);
-    delete Link;
-    QLocale::setDefault(QLocale(locale));
-    Link = new LinkFixture;
+    MakeLink(locale);
     Connect();
     Form19->CheckBox12->setChecked(true);
     SetRow(1, "get,sys,run", QTime(0, 0, 5));
@@ -404,6 +416,70 @@ void DebugConsoleTest::queueHoldsTwentyCommands()
     QVERIFY(Form19->CommandQueue.isEmpty());
 }
 
+// An idle program is not woken every 10 ms: the timer runs only while it has something to do.
+void DebugConsoleTest::schedulerRunsOnlyWhileARowIsTickedOrACommandWaits()
+{
+    Connect();
+    Form19->CheckBox12->setChecked(true);
+    QVERIFY(!Form19->Timer1->isActive());
+
+    // A started scheduler begins a fresh second: the command is queued and sent a whole interval after the tick.
+    SetRow(3, "get,sys,run", QTime(0, 0, 2));
+    QVERIFY(Form19->Timer1->isActive());
+    QCOMPARE(Form19->Timer1->interval(), 10);
+    Run(1990);
+    QVERIFY(Echoes().isEmpty());
+    Run(10);
+    QCOMPARE(Echoes().size(), 1);
+    Row(3).Active->setChecked(false);
+    QVERIFY(!Form19->Timer1->isActive());
+
+    // A waiting command keeps it running until the command has left.
+    Form19->SpinBox1->setValue(100);
+    Form19->BefehlSenden("get,sys,info");
+    QVERIFY(Form19->Timer1->isActive());
+    Run(90);
+    QVERIFY(Form19->Timer1->isActive());
+    Run(10);
+    QCOMPARE(Echoes().size(), 2);
+    QCOMPARE(Echoes()[1], QString(">>> get,sys,info - (100ms)"));
+    QVERIFY(!Form19->Timer1->isActive());
+
+    // A row unticked while commands wait: they still leave, then the timer stops.
+    SetRow(1, "get,sys,time", QTime(0, 0, 1));
+    SetRow(2, "get,sys,data", QTime(0, 0, 1));
+    Run(1000);
+    Row(1).Active->setChecked(false);
+    Row(2).Active->setChecked(false);
+    QCOMPARE(Form19->CommandQueue.size(), 1);
+    QVERIFY(Form19->Timer1->isActive());
+    Run(100);
+    QVERIFY(Form19->CommandQueue.isEmpty());
+    QVERIFY(!Form19->Timer1->isActive());
+    QCOMPARE(Echoes().size(), 4);
+}
+
+// With the system's own clock, the first timed send counts its milliseconds from the start of the system.
+void DebugConsoleTest::firstSendCountsFromTheSystemStart()
+{
+    Connect();
+    Form19->CheckBox12->setChecked(true);
+    Form19->SpinBox1->setValue(0);
+    Clock::Install(nullptr);
+    Form19->BefehlSenden("get,sys,run");
+    Form19->Timer1Timer();
+    QFile uptime("/proc/uptime");
+    QVERIFY(uptime.open(QIODevice::ReadOnly));
+    const double systemMs = uptime.readAll().split(' ').value(0).toDouble() * 1000;
+    Clock::Install(&Link->Windows.Time);
+
+    QCOMPARE(Echoes().size(), 1);
+    const QRegularExpressionMatch suffix = QRegularExpression(" - \\((\\d+)ms\\)$").match(Echoes()[0]);
+    QVERIFY2(suffix.hasMatch(), qPrintable(Echoes()[0]));
+    QVERIFY2(qAbs(suffix.captured(1).toLongLong() - systemMs) < 2000,
+             qPrintable(Echoes()[0] + " at " + QString::number(systemMs) + " ms of the system"));
+}
+
 void DebugConsoleTest::recordHeaderOnlyForANewFile()
 {
     Answer = Folder->filePath("record.csv");
@@ -483,9 +559,7 @@ void DebugConsoleTest::settingsNeverLoadedAreNotWritten()
 
 void DebugConsoleTest::settingsLoadAndSave()
 {
-    delete Link;
-    QLocale::setDefault(QLocale("en_US"));
-    Link = new LinkFixture;
+    MakeLink("en_US");
     const QString path = Form1->InternDir + "registration.ini";
     QByteArray stored = "[SETTING]\r\nPORT=ETHERNET\r\n[DebugIntern]\r\nFormLeft=40\r\nFormTop=30\r\nFormWidth=950\r\n"
                         "FormHeight=500\r\nBefehl1=get,sys,run\r\nBefehl2=get,sys,info [all]\r\nIntervall1=00:00:05\r\n"
