@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -124,6 +125,7 @@ private slots:
     void enterAndSendHandOnTheTextWithoutBlanks();
     void memoIsSavedWithCrLf();
     void clearButtonsAndConsoleButton();
+    void errorListRowsAlternate();
 
     void intervalCountsDownAndFiresEachPeriod_data();
     void intervalCountsDownAndFiresEachPeriod();
@@ -277,6 +279,21 @@ void DebugConsoleTest::clearButtonsAndConsoleButton()
     page->Button108->setVisible(true);
     page->Button108->click();
     QVERIFY(Form19->isVisible());
+}
+
+void DebugConsoleTest::errorListRowsAlternate()
+{
+    QListWidget *list = Form1->TabItem8->ListBox3;
+    list->addItems({QString(), QString()});
+    Form1->show();
+    Form1->TabControl1->setCurrentWidget(Form1->TabItem8);
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    const QImage rows = list->viewport()->grab().toImage();
+    const auto background = [&](int row) {
+        const QRect rect = list->visualItemRect(list->item(row));
+        return rows.pixel(rect.center() * rows.devicePixelRatio());
+    };
+    QVERIFY(background(0) != background(1));
 }
 
 void DebugConsoleTest::intervalCountsDownAndFiresEachPeriod_data()
