@@ -1,4 +1,5 @@
 #include <QTest>
+#include <QWidget>
 #include <memory>
 
 #include "link/ini_file.h"
@@ -193,6 +194,24 @@ private slots:
                 qPrintable(
                     QString("%1,%2 %3x%4").arg(shown->x()).arg(shown->y()).arg(shown->width()).arg(shown->height())));
         }
+    }
+
+    // A window whose bounds are not taken is centred on the work area; one as large as the work area fills it
+    // exactly, also on a screen left of or above the primary one.
+    void centredWindowStaysOnTheWorkArea_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::newRow("primary screen") << QRect(0, 32, 1366, 736);
+        QTest::newRow("screen left of it, odd size") << QRect(-1367, 0, 1367, 767);
+        QTest::newRow("screen above it") << QRect(0, -31740, 1920, 66);
+    }
+    void centredWindowStaysOnTheWorkArea()
+    {
+        QFETCH(QRect, area);
+        QWidget window;
+        window.setMinimumSize(area.size());
+        PlaceOnWorkArea(&window, std::nullopt, area);
+        QCOMPARE(window.geometry(), area);
     }
 
     // Three starts, each opening and closing the window (the frame of the offscreen platform is 2 px wide all round):

@@ -71,7 +71,12 @@ void PlaceOnWorkArea(QWidget *window, const std::optional<QRect> &bounds, const 
         return;
     }
     window->resize(FirstStartSize(window->size(), window->minimumSize(), workArea));
-    window->move(workArea.center() - window->frameGeometry().center() + window->pos());
+    // Centred from the edges: QRect::center() rounds towards zero, which puts a window as large as a work area left
+    // of or above the primary screen (negative coordinates) one pixel off it.
+    const QRect frame = window->frameGeometry();
+    const QPoint centred(workArea.left() + (workArea.width() - frame.width()) / 2,
+                         workArea.top() + (workArea.height() - frame.height()) / 2);
+    window->move(window->pos() + centred - frame.topLeft());
 }
 
 void RestoreBounds(QWidget *window, const StoredBounds &bounds, const QRect &workArea)
