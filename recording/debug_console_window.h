@@ -100,8 +100,8 @@ protected:
 
 private:
     void BuildCommandRows();
-    void PlaceStoredBounds(const StoredBounds &stored);
     void BuildDebugFunctions();
+    void PlaceStoredBounds(const StoredBounds &stored);
     // Starts the timer while a row is ticked or a command waits, and stops it when neither.
     void RunSchedulerWhileBusy();
     void SecondStep();
