@@ -1,17 +1,19 @@
 #include "link/clock.h"
 
-#include <QElapsedTimer>
+#include <ctime>
 
 namespace {
 
-class SteadyClock final : public Clock
+// The system's tick count: it starts with the system and goes on while the system is suspended.
+class SystemClock final : public Clock
 {
 public:
-    SteadyClock() { Timer.start(); }
-    qint64 NowMs() const override { return Timer.elapsed(); }
-
-private:
-    QElapsedTimer Timer;
+    qint64 NowMs() const override
+    {
+        timespec now{};
+        clock_gettime(CLOCK_BOOTTIME, &now);
+        return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+    }
 };
 
 const Clock *Installed = nullptr;
@@ -20,8 +22,8 @@ const Clock *Installed = nullptr;
 
 const Clock &Clock::Current()
 {
-    static const SteadyClock steady;
-    return Installed ? *Installed : steady;
+    static const SystemClock system;
+    return Installed ? *Installed : system;
 }
 
 void Clock::Install(const Clock *clock)

@@ -2,7 +2,8 @@
 
 #include <QtGlobal>
 
-// Monotonic milliseconds for tick counts and time-outs. Tests install a clock they advance by hand.
+// Milliseconds since the system started, for tick counts and time-outs: monotonic, suspended time included. Tests
+// install a clock they advance by hand.
 class Clock
 {
 public:
@@ -10,6 +11,6 @@ public:
     virtual qint64 NowMs() const = 0;
 
     static const Clock &Current();
-    // Installs a replacement (nullptr restores the steady clock); the caller keeps ownership.
+    // Installs a replacement (nullptr restores the system's clock); the caller keeps ownership.
     static void Install(const Clock *clock);
 };

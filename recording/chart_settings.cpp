@@ -11,6 +11,7 @@
 #include "recording/chart_window.h"
 #include "recording/color_combo_box.h"
 #include "workbench/main_window.h"
+#include "workbench/window_placement.h"
 #include "workbench/windows.h"
 
 // The Chart section of registration.ini: restored at the first showing of the chart window, saved at each close.
@@ -18,6 +19,7 @@
 namespace {
 
 const QString Section = QStringLiteral("Chart");
+const BoundsKeys WindowBoundsKeys{Section, "FensterLeft", "FensterTop", "FensterWidth", "FensterHeight"};
 
 QString Key(const char *name, int line)
 {
@@ -94,8 +96,7 @@ void TForm16::RestoreSettings()
         return;
     const IniFile &ini = *file;
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
-    move(ini.ReadInteger(Section, "FensterLeft", 0), ini.ReadInteger(Section, "FensterTop", 0));
-    resize(ini.ReadInteger(Section, "FensterWidth", 930), ini.ReadInteger(Section, "FensterHeight", 480));
+    RestoreBounds(this, ReadBounds(ini, WindowBoundsKeys, {0, 0, 930, 480}), Form1->DesktopGeometry());
 
     for (int line = 1; line <= ChartLines; ++line) {
         if (QComboBox *source = ChartLine(line).Source)
@@ -141,12 +142,8 @@ void TForm16::MyClose()
     IniFile ini(Form1->InternDir + "registration.ini");
     ini.WriteInteger(Section, "dummy", 1);
     // A maximised or minimised window keeps the bounds of its last normal state in the file.
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
-        ini.WriteInteger(Section, "FensterLeft", x());
-        ini.WriteInteger(Section, "FensterTop", y());
-        ini.WriteInteger(Section, "FensterWidth", width());
-        ini.WriteInteger(Section, "FensterHeight", height());
-    }
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+        WriteBounds(ini, WindowBoundsKeys, this);
     // A line whose controls are not there keeps what the file holds for it.
     for (int line = 1; line <= ChartLines; ++line) {
         const LineControls controls = ChartLine(line);

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QTimeEdit>
+#include <QTimer>
+#include <algorithm>
 
 #include "link/clock.h"
 #include "link/command_memo.h"
@@ -14,11 +16,17 @@
 
 // The console's timed commands: each ticked row counts its interval down in one-second steps and queues its command
 // when it is due; the queue sends one command per forced pause. The timer measures the elapsed time itself from the
-// monotonic clock, so late or merged timer events neither stretch the seconds nor the pause.
+// system's tick count, so late or merged timer events neither stretch the seconds nor the pause. It runs only while
+// a row is ticked or a command waits: an idle program is not woken a hundred times a second.
 
 namespace {
 
 constexpr qint64 SecondMs = 1000;
+
+bool RowTicked(const TForm19::CommandRow &line)
+{
+    return line.Active->isChecked();
+}
 
 } // namespace
 
@@ -35,8 +43,10 @@ QTime TForm19::SecondsToTime(int seconds)
 void TForm19::BefehlSenden(const QString &cmd)
 {
     const QString command = CommandToSend(cmd);
-    if (!command.isEmpty() && CommandQueue.size() < QueueLimit)
+    if (!command.isEmpty() && CommandQueue.size() < QueueLimit) {
         CommandQueue.append(command);
+        RunSchedulerWhileBusy();
+    }
 }
 
 void TForm19::CheckBoxChange(int row)
@@ -44,6 +54,24 @@ void TForm19::CheckBoxChange(int row)
     CommandRow &line = Rows[size_t(row - 1)];
     if (line.Active->isChecked())
         line.RemainingSeconds = TimeToSeconds(line.Interval->time());
+    RunSchedulerWhileBusy();
+}
+
+// A scheduler that starts begins a fresh second and a fresh pause: a row ticked then queues its command a whole
+// interval later, and a command queued then leaves one pause later, as they would with the timer running all along.
+void TForm19::RunSchedulerWhileBusy()
+{
+    const bool busy = !CommandQueue.isEmpty() || std::any_of(Rows.begin(), Rows.end(), RowTicked);
+    if (busy == Timer1->isActive())
+        return;
+    if (busy) {
+        LastTimerTick = Clock::Current().NowMs();
+        SecondTicks = 0;
+        PauseTicks = 0;
+        Timer1->start();
+    } else {
+        Timer1->stop();
+    }
 }
 
 void TForm19::ComboEditChangeTracking(int row)
@@ -82,6 +110,7 @@ void TForm19::Timer1Timer()
         while (!CommandQueue.isEmpty())
             QueueStep();
     }
+    RunSchedulerWhileBusy();
 }
 
 // Rows in row order, so that commands due in the same second are queued in row order.

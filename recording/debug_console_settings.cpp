@@ -10,6 +10,7 @@
 #include "recording/debug_console_window.h"
 #include "workbench/editor_items.h"
 #include "workbench/main_window.h"
+#include "workbench/window_placement.h"
 #include "workbench/windows.h"
 
 // The console's section of the user's registration.ini: its bounds, the ten commands and intervals and the forced
@@ -21,6 +22,7 @@ namespace {
 const QString Section = QStringLiteral("DebugIntern");
 // Intervals are stored in one format whatever the regional time format, so a file moves between locales.
 const QString IntervalFormat = QStringLiteral("HH:mm:ss");
+const BoundsKeys WindowBoundsKeys{Section, "FormLeft", "FormTop", "FormWidth", "FormHeight"};
 
 QString UserSettingsPath()
 {
@@ -54,8 +56,7 @@ void TForm19::FormShow()
 
     const IniFile ini(UserSettingsPath());
     DebugSettingsLoaded = 1;
-    move(ini.ReadInteger(Section, "FormLeft", 100), ini.ReadInteger(Section, "FormTop", 100));
-    resize(ini.ReadInteger(Section, "FormWidth", 900), ini.ReadInteger(Section, "FormHeight", 700));
+    PlaceStoredBounds(ReadBounds(ini, WindowBoundsKeys, {100, 100, 900, 700}));
     for (int row = 1; row <= RowCount; ++row)
         Rows[size_t(row - 1)].Command->setEditText(ini.ReadString(Section, RowKey("Befehl", row), {}));
     for (int row = 1; row <= RowCount; ++row)
@@ -63,15 +64,22 @@ void TForm19::FormShow()
     SpinBox1->setValue(ini.ReadInteger(Section, "Zwangspause", 10));
 }
 
+// A stored size below the size limits is taken as it stands: the limits are there to stop the person from dragging
+// the window smaller, so they come down to the stored size until the window is shown again.
+void TForm19::PlaceStoredBounds(const StoredBounds &stored)
+{
+    const QRect workArea = Form1->DesktopGeometry();
+    const std::optional<QRect> bounds = BoundsOnWorkArea(stored, {}, workArea);
+    setMinimumSize(bounds ? SizeLimits.boundedTo(bounds->size()) : SizeLimits);
+    PlaceOnWorkArea(this, bounds, workArea);
+}
+
 void TForm19::MyClose()
 {
     if (DebugSettingsLoaded != 1)
         return;
     IniFile ini(UserSettingsPath());
-    ini.WriteInteger(Section, "FormLeft", x());
-    ini.WriteInteger(Section, "FormTop", y());
-    ini.WriteInteger(Section, "FormWidth", width());
-    ini.WriteInteger(Section, "FormHeight", height());
+    WriteBounds(ini, WindowBoundsKeys, this);
     for (int row = 1; row <= RowCount; ++row)
         ini.WriteString(Section, RowKey("Befehl", row), Rows[size_t(row - 1)].Command->currentText());
     for (int row = 1; row <= RowCount; ++row)

@@ -35,7 +35,7 @@ TForm19::TForm19()
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     // A minimum size replaces snapping the window back while its border is dragged.
-    setMinimumSize(800, 700);
+    setMinimumSize(SizeLimits);
 
     MessagesPanel = new QWidget(this);
     Circle16 = Named(new Circle(MessagesPanel), "Circle16");

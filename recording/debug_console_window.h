@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QStringList>
 #include <QTime>
 #include <array>
@@ -18,10 +19,11 @@ class QSpinBox;
 class QTimeEdit;
 class QTimer;
 class Rectangle;
+struct StoredBounds;
 
 // Debug console: ten commands sent repeatedly at their own intervals through a queue with a forced pause between
-// sends, the controller's replies in a memo, and a record of both in a CSV file. Its timer runs from start to exit,
-// shown or not.
+// sends, the controller's replies in a memo, and a record of both in a CSV file. Its timer runs, shown or not,
+// while a row is ticked or a command waits.
 class TForm19 : public SecondaryWindow
 {
 public:
@@ -51,6 +53,8 @@ public:
     void Button6Click(); // "OPEN DIRECTORY IN WINDOWS EXPLORER"
 
     static constexpr int RowCount = 10;
+    // The person cannot drag the window smaller than this.
+    static constexpr QSize SizeLimits{800, 700};
     static constexpr int QueueLimit = 20;
 
     struct CommandRow
@@ -83,7 +87,7 @@ public:
     QCheckBox *CheckBox16;  // "WRITE COMMANDMESSAGES TO FILE"
     QPushButton *Button6;   // "OPEN DIRECTORY IN WINDOWS EXPLORER"
     QPushButton *Button41;  // "CLEAR COMMANDMESSAGES"
-    QTimer *Timer1;         // 10 ms
+    QTimer *Timer1;         // 10 ms, while a row is ticked or a command waits
 
     QStringList CommandQueue; // oldest first
     QString DebugRecordFileName;
@@ -97,13 +101,16 @@ protected:
 private:
     void BuildCommandRows();
     void BuildDebugFunctions();
+    void PlaceStoredBounds(const StoredBounds &stored);
+    // Starts the timer while a row is ticked or a command waits, and stops it when neither.
+    void RunSchedulerWhileBusy();
     void SecondStep();
     // Takes the first queued command and sends it while the connection is shown as established.
     void QueueStep();
     void ShowRecordFailure(const QString &reason);
 
     ReentryGuard Timer1Guard;
-    // Milliseconds of the monotonic clock.
+    // Milliseconds of the system's tick count.
     qint64 LastTimerTick = 0;
     qint64 SecondTicks = 0;
     qint64 PauseTicks = 0;

@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,7 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
+#include <QTimer>
 
+#include "link/clock.h"
 #include "link/command_memo.h"
 #include "link/message_dialog.h"
 #include "link/regional.h"
@@ -78,6 +81,16 @@ class DebugConsoleTest : public QObject
         }
     }
 
+    // The windows and the link. The console starts its timer while it has work; the tests drive its ticks
+    // themselves, so the running timer's own ticks are held back.
+    void MakeLink(const QString &locale = "de_DE")
+    {
+        delete Link;
+        QLocale::setDefault(QLocale(locale));
+        Link = new LinkFixture;
+        Form19->Timer1->blockSignals(true);
+    }
+
     // A fresh console: its first tick takes the time since the start as elapsed, which makes one step.
     void Connect()
     {
@@ -89,8 +102,7 @@ class DebugConsoleTest : public QObject
 private slots:
     void init()
     {
-        QLocale::setDefault(QLocale("de_DE"));
-        Link = new LinkFixture;
+        MakeLink();
         Folder = new QTemporaryDir;
         Asked.clear();
         Answer.clear();
@@ -103,6 +115,7 @@ private slots:
     {
         delete Folder;
         delete Link;
+        Link = nullptr;
         QLocale::setDefault(QLocale::c());
     }
 
@@ -112,6 +125,7 @@ private slots:
     void enterAndSendHandOnTheTextWithoutBlanks();
     void memoIsSavedWithCrLf();
     void clearButtonsAndConsoleButton();
+    void errorListRowsAlternate();
 
     void intervalCountsDownAndFiresEachPeriod_data();
     void intervalCountsDownAndFiresEachPeriod();
@@ -120,6 +134,8 @@ private slots:
     void forcedPauseSpacesTheSends();
     void notConnectedDropsWithoutEcho();
     void queueHoldsTwentyCommands();
+    void schedulerRunsOnlyWhileARowIsTickedOrACommandWaits();
+    void firstSendCountsFromTheSystemStart();
 
     void recordHeaderOnlyForANewFile();
     void recordFailureIsShownOnce();
@@ -265,6 +281,21 @@ void DebugConsoleTest::clearButtonsAndConsoleButton()
     QVERIFY(Form19->isVisible());
 }
 
+void DebugConsoleTest::errorListRowsAlternate()
+{
+    QListWidget *list = Form1->TabItem8->ListBox3;
+    list->addItems({QString(), QString()});
+    Form1->show();
+    Form1->TabControl1->setCurrentWidget(Form1->TabItem8);
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    const QImage rows = list->viewport()->grab().toImage();
+    const auto background = [&](int row) {
+        const QRect rect = list->visualItemRect(list->item(row));
+        return rows.pixel(rect.center() * rows.devicePixelRatio());
+    };
+    QVERIFY(background(0) != background(1));
+}
+
 void DebugConsoleTest::intervalCountsDownAndFiresEachPeriod_data()
 {
     QTest::addColumn<QString>("locale");
@@ -275,9 +306,7 @@ void DebugConsoleTest::intervalCountsDownAndFiresEachPeriod_data()
 void DebugConsoleTest::intervalCountsDownAndFiresEachPeriod()
 {
     QFETCH(QString, locale);
-    delete Link;
-    QLocale::setDefault(QLocale(locale));
-    Link = new LinkFixture;
+    MakeLink(locale);
     Connect();
     Form19->CheckBox12->setChecked(true);
     SetRow(1, "get,sys,run", QTime(0, 0, 5));
@@ -404,6 +433,70 @@ void DebugConsoleTest::queueHoldsTwentyCommands()
     QVERIFY(Form19->CommandQueue.isEmpty());
 }
 
+// An idle program is not woken every 10 ms: the timer runs only while it has something to do.
+void DebugConsoleTest::schedulerRunsOnlyWhileARowIsTickedOrACommandWaits()
+{
+    Connect();
+    Form19->CheckBox12->setChecked(true);
+    QVERIFY(!Form19->Timer1->isActive());
+
+    // A started scheduler begins a fresh second: the command is queued and sent a whole interval after the tick.
+    SetRow(3, "get,sys,run", QTime(0, 0, 2));
+    QVERIFY(Form19->Timer1->isActive());
+    QCOMPARE(Form19->Timer1->interval(), 10);
+    Run(1990);
+    QVERIFY(Echoes().isEmpty());
+    Run(10);
+    QCOMPARE(Echoes().size(), 1);
+    Row(3).Active->setChecked(false);
+    QVERIFY(!Form19->Timer1->isActive());
+
+    // A waiting command keeps it running until the command has left.
+    Form19->SpinBox1->setValue(100);
+    Form19->BefehlSenden("get,sys,info");
+    QVERIFY(Form19->Timer1->isActive());
+    Run(90);
+    QVERIFY(Form19->Timer1->isActive());
+    Run(10);
+    QCOMPARE(Echoes().size(), 2);
+    QCOMPARE(Echoes()[1], QString(">>> get,sys,info - (100ms)"));
+    QVERIFY(!Form19->Timer1->isActive());
+
+    // A row unticked while commands wait: they still leave, then the timer stops.
+    SetRow(1, "get,sys,time", QTime(0, 0, 1));
+    SetRow(2, "get,sys,data", QTime(0, 0, 1));
+    Run(1000);
+    Row(1).Active->setChecked(false);
+    Row(2).Active->setChecked(false);
+    QCOMPARE(Form19->CommandQueue.size(), 1);
+    QVERIFY(Form19->Timer1->isActive());
+    Run(100);
+    QVERIFY(Form19->CommandQueue.isEmpty());
+    QVERIFY(!Form19->Timer1->isActive());
+    QCOMPARE(Echoes().size(), 4);
+}
+
+// With the system's own clock, the first timed send counts its milliseconds from the start of the system.
+void DebugConsoleTest::firstSendCountsFromTheSystemStart()
+{
+    Connect();
+    Form19->CheckBox12->setChecked(true);
+    Form19->SpinBox1->setValue(0);
+    Clock::Install(nullptr);
+    Form19->BefehlSenden("get,sys,run");
+    Form19->Timer1Timer();
+    QFile uptime("/proc/uptime");
+    QVERIFY(uptime.open(QIODevice::ReadOnly));
+    const double systemMs = uptime.readAll().split(' ').value(0).toDouble() * 1000;
+    Clock::Install(&Link->Windows.Time);
+
+    QCOMPARE(Echoes().size(), 1);
+    const QRegularExpressionMatch suffix = QRegularExpression(" - \\((\\d+)ms\\)$").match(Echoes()[0]);
+    QVERIFY2(suffix.hasMatch(), qPrintable(Echoes()[0]));
+    QVERIFY2(qAbs(suffix.captured(1).toLongLong() - systemMs) < 2000,
+             qPrintable(Echoes()[0] + " at " + QString::number(systemMs) + " ms of the system"));
+}
+
 void DebugConsoleTest::recordHeaderOnlyForANewFile()
 {
     Answer = Folder->filePath("record.csv");
@@ -483,9 +576,7 @@ void DebugConsoleTest::settingsNeverLoadedAreNotWritten()
 
 void DebugConsoleTest::settingsLoadAndSave()
 {
-    delete Link;
-    QLocale::setDefault(QLocale("en_US"));
-    Link = new LinkFixture;
+    MakeLink("en_US");
     const QString path = Form1->InternDir + "registration.ini";
     QByteArray stored = "[SETTING]\r\nPORT=ETHERNET\r\n[DebugIntern]\r\nFormLeft=40\r\nFormTop=30\r\nFormWidth=950\r\n"
                         "FormHeight=500\r\nBefehl1=get,sys,run\r\nBefehl2=get,sys,info [all]\r\nIntervall1=00:00:05\r\n"
@@ -500,8 +591,8 @@ void DebugConsoleTest::settingsLoadAndSave()
 
     Form1->Button108Click();
     QCOMPARE(Form19->DebugSettingsLoaded, quint8(1));
-    QCOMPARE(Form19->pos(), QPoint(40, 30));
-    QCOMPARE(Form19->size(), QSize(950, 700)); // never below the window's minimum
+    // A stored size below the window's limits is taken as it stands.
+    QCOMPARE(Form19->geometry(), QRect(40, 30, 950, 500));
     QCOMPARE(Row(1).Command->currentText(), QString("get,sys,run"));
     QCOMPARE(Row(2).Command->currentText(), QString("get,sys,info"));
     QCOMPARE(Row(1).Interval->time(), QTime(0, 0, 5));
@@ -524,8 +615,9 @@ void DebugConsoleTest::settingsLoadAndSave()
     Form19->SpinBox1->setValue(0);
     Form19->close();
     const QString written = QString::fromLatin1(FileBytesOrMissing(path));
-    for (const QString &line : {"PORT=ETHERNET", "Befehl1=get,sys,run", "Befehl4=get,owb,count", "Intervall3=13:00:00",
-                                "Intervall2=20:00:00", "Intervall10=00:09:07", "Zwangspause=0", "FormHeight=700"})
+    for (const QString &line :
+         {"PORT=ETHERNET", "Befehl1=get,sys,run", "Befehl4=get,owb,count", "Intervall3=13:00:00", "Intervall2=20:00:00",
+          "Intervall10=00:09:07", "Zwangspause=0", "FormLeft=40", "FormTop=30", "FormHeight=500"})
         QVERIFY2(written.contains(line + QString("\r\n")), qPrintable(line));
 }
 

@@ -256,7 +256,8 @@ private slots:
         QTest::newRow("right edge on the desktop's border") << true << QRect(720, 100, 1200, 800) << false;
         QTest::newRow("left of the desktop") << true << QRect(-10, 100, 1200, 800) << false;
         QTest::newRow("above the desktop") << true << QRect(100, -10, 1200, 800) << false;
-        QTest::newRow("the defaults place it as they say") << false << QRect(-10, 100, 1200, 800) << true;
+        QTest::newRow("the defaults place it as they say") << false << QRect(100, 100, 1200, 800) << true;
+        QTest::newRow("nor do the defaults put it off the desktop") << false << QRect(-10, 100, 1200, 800) << false;
     }
     void windowPlacement()
     {

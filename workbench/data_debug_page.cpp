@@ -108,6 +108,7 @@ DataDebugPage::DataDebugPage(QWidget *parent)
     Circle15->SetFill(0xFFC0C0C0);
     ListBox3 = Named(new QListWidget(ErrorMessagesGroup), "ListBox3");
     ListBox3->setItemDelegate(new PlainRowDelegate(ListBox3));
+    ListBox3->setAlternatingRowColors(true);
     errors->addWidget(Circle15, 0, 0, Qt::AlignRight);
     errors->addWidget(ListBox3, 1, 0);
 }

@@ -30,12 +30,11 @@ int main(int argc, char *argv[])
     // Saved bounds, read when the window is shown, take the place of this size.
     Form1->resize(FirstStartSize(Form1->size(), Form1->minimumSize(), Form1->screen()->availableGeometry()));
     Form1->show();
-    // The timers of the link, the chart and the debug console run from the start to the end of the program, whether
-    // or not their windows are shown (tests drive their ticks themselves).
+    // The timers of the link and the chart run from the start to the end of the program, whether or not their windows
+    // are shown (tests drive their ticks themselves); the debug console starts its own while it has work.
     Form1->Timer1->start();
     Form1->Timer2->start();
     Form16->Timer1->start();
-    Form19->Timer1->start();
     const int result = QApplication::exec();
     DestroyWindows();
     delete Form20;

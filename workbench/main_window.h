@@ -470,8 +470,8 @@ public:
     quint32 BackgroundEndColour = 0xFF60A643;
     quint32 BackgroundStartColour = 0xFF60A643;
     quint32 FirmwareBoxColour = 0xFFFFD700;
-    // The desktop the window is placed on, and the system's message box (the one message of the program that
-    // does not use its own dialog); tests replace both.
+    // The desktop's work area that every window restored from the settings is placed on, and the system's message
+    // box (the one message of the program that does not use its own dialog); tests replace both.
     std::function<QRect()> DesktopGeometry;
     std::function<void(const QString &caption, const QString &text)> SystemMessageBox;
 
@@ -612,7 +612,7 @@ private:
     void ReadLinks(const QString &path);
     void ReadInstaller(const QString &path);
     void ReadSettings(const IniFile &ini, SettingsCopy copy);
-    void PlaceWindow(const IniFile &ini, SettingsCopy copy);
+    void PlaceWindow(const IniFile &ini);
     void LoadStartPictures();
     void LoadCommandList(const QString &path);
     void ApplyColourTheme();

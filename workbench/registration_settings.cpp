@@ -14,13 +14,20 @@
 #include "projects/project_information_page.h"
 #include "workbench/main_window.h"
 #include "workbench/settings_read_rules.h"
+#include "workbench/window_placement.h"
 
 // The main window's part of registration.ini. The sections Chart and DebugIntern of the same file belong to the
 // chart window and the debug console and are left as they are.
 
+namespace {
+
+const BoundsKeys WindowBoundsKeys{QStringLiteral("PrgFenster"), "left", "top", "width", "height"};
+
+} // namespace
+
 void TForm1::ConnectProgramSettings()
 {
-    DesktopGeometry = [] { return QGuiApplication::primaryScreen()->virtualGeometry(); };
+    DesktopGeometry = [] { return QGuiApplication::primaryScreen()->availableVirtualGeometry(); };
     SystemMessageBox = [](const QString &caption, const QString &text) {
         QMessageBox::information(nullptr, caption, text, QMessageBox::Ok);
     };
@@ -32,7 +39,7 @@ void TForm1::ConnectProgramSettings()
 void TForm1::ReadSettings(const IniFile &ini, SettingsCopy copy)
 {
     const bool user = copy == SettingsCopy::User;
-    PlaceWindow(ini, copy);
+    PlaceWindow(ini);
     if (!user) {
         BackgroundEndColour = ReadColour(ini, "Hintergrundfarbe", "Endfarbe", 0x60A643);
         BackgroundStartColour = ReadColour(ini, "Hintergrundfarbe", "Startfarbe", 0x60A643);
@@ -70,21 +77,14 @@ void TForm1::ReadSettings(const IniFile &ini, SettingsCopy copy)
     }
 }
 
-// The defaults place the window where they say; the user copy's bounds are taken only when the window then lies on
-// the desktop, otherwise it stays centred with its size.
-void TForm1::PlaceWindow(const IniFile &ini, SettingsCopy copy)
+// Bounds with a width and a height are taken when the window then lies on the desktop's work area; otherwise it is
+// centred with its size. This holds for the delivered defaults too: no settings file may put the window off the
+// screen or make it larger than the screen.
+void TForm1::PlaceWindow(const IniFile &ini)
 {
-    const QRect bounds(ini.ReadInteger("PrgFenster", "left", 0), ini.ReadInteger("PrgFenster", "top", 0),
-                       ini.ReadInteger("PrgFenster", "width", 0), ini.ReadInteger("PrgFenster", "height", 0));
-    if (bounds.width() > 0 && bounds.height() > 0) {
-        const QRect desktop = DesktopGeometry();
-        if (copy == SettingsCopy::User)
-            move(desktop.center() - frameGeometry().center() + pos());
-        // The bounds are those of the window's inside: the frame's size is not known before the window manager has
-        // framed the window, so a frame position would land the window a title bar higher at every start.
-        if (copy == SettingsCopy::Default || BoundsFitDesktop(bounds, desktop))
-            setGeometry(bounds);
-    }
+    const StoredBounds bounds = ReadBounds(ini, WindowBoundsKeys, {});
+    if (bounds.Width > 0 && bounds.Height > 0)
+        RestoreBounds(this, bounds, DesktopGeometry());
     if (ini.ReadBool("PrgFenster", "maximized", false))
         setWindowState(windowState() | Qt::WindowMaximized);
 }
@@ -97,10 +97,7 @@ bool TForm1::WriteUserSettings()
         // The bounds of the last normal state stay in the file, so the window comes back maximized over them.
         ini.WriteBool("PrgFenster", "maximized", true);
     } else if (!(windowState() & Qt::WindowMinimized)) {
-        ini.WriteInteger("PrgFenster", "left", geometry().x());
-        ini.WriteInteger("PrgFenster", "top", geometry().y());
-        ini.WriteInteger("PrgFenster", "width", width());
-        ini.WriteInteger("PrgFenster", "height", height());
+        WriteBounds(ini, WindowBoundsKeys, this);
         ini.WriteBool("PrgFenster", "maximized", false);
     }
 

@@ -37,9 +37,3 @@ std::optional<int> ReadLanguageItem(const IniFile &ini)
         return 0;
     return std::nullopt;
 }
-
-bool BoundsFitDesktop(const QRect &bounds, const QRect &desktop)
-{
-    return desktop.width() > bounds.left() + bounds.width() && desktop.height() > bounds.top() + bounds.height() &&
-           desktop.left() <= bounds.left() && desktop.top() <= bounds.top();
-}

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QRect>
 #include <QString>
 #include <optional>
 
@@ -23,6 +22,3 @@ std::optional<Protocol> ReadProtocol(const IniFile &ini);
 std::optional<int> ReadViewItem(const IniFile &ini, SettingsCopy copy);
 // The item of the documentation-language list: 0 "DOKU DEUTSCH" (also for a missing key), 1 "DOCU ENGLISH".
 std::optional<int> ReadLanguageItem(const IniFile &ini);
-
-// Saved bounds are restored only when the window ends inside the desktop and begins neither left of nor above it.
-bool BoundsFitDesktop(const QRect &bounds, const QRect &desktop);

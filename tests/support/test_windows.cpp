@@ -35,6 +35,8 @@ TestWindows::TestWindows(const std::optional<QLocale> &locale)
     });
     CreateWindows();
     Form7->ScriptAnswers({});
+    // Windows restored from the settings are placed on a desktop of a common size, not on the small offscreen one.
+    Form1->DesktopGeometry = [] { return QRect(0, 0, 1920, 1080); };
     // Tests run side by side: none may take the relay's real port.
     Form18->RelayPort = FreeLocalPort();
     // A sanitized build on a busy machine may need more than a tick's share for a few lines; tests that look at

@@ -20,9 +20,9 @@ private:
 
 // Creates all windows the way the program does, with the documents folder in a fresh temporary folder, the
 // program folder at the source tree (its Dateien/ and Bilder/), scripted message answers, a manual clock, a
-// desktop opener that only records, the relay on a free port, and no time limit for a batch of received lines.
-// Given a locale, it is the default before the windows are made, and the C locale is again once they are gone
-// (also after a test that changed it on the way).
+// desktop opener that only records, a 1920 x 1080 desktop for windows restored from the settings, the relay on a free
+// port, and no time limit for a batch of received lines. Given a locale, it is the default before the windows are made,
+// and the C locale is again once they are gone (also after a test that changed it on the way).
 class TestWindows
 {
 public:
