@@ -1,12 +1,17 @@
 #include "fuzz_application.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 void StartFuzzApplication(int *argc, char ***argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Temporary files in memory where the system keeps a folder there: a run writes many small files, and each
+    // would otherwise wait for the disk.
+    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+        qputenv("TMPDIR", "/dev/shm");
     static QTemporaryDir documents;
     qputenv("VELANTOR_DOCUMENTS", documents.path().toUtf8());
     new QApplication(*argc, *argv);
