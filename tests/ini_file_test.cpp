@@ -299,8 +299,8 @@ void IniFileTest::repeatedAndCaseFoldedNames()
     ini.WriteString(section, "Neu", "new");
     QCOMPARE(ini.ReadString(section, "letzter", {}), "L");
     QCOMPARE(ini.ReadString(section, "NEU", {}), "new");
-    QCOMPARE(ini.ReadSection(section),
-             QStringList({QString::fromUtf8("SCHLÜSSEL"), QString::fromUtf8("schlüssel"), "Letzter", "Letzter", "Neu"}));
+    QCOMPARE(ini.ReadSection(section), QStringList({QString::fromUtf8("SCHLÜSSEL"), QString::fromUtf8("schlüssel"),
+                                                    "Letzter", "Letzter", "Neu"}));
     QVERIFY(ini.UpdateFile());
 
     const IniFile reread(path);

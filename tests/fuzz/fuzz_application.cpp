@@ -1,8 +1,11 @@
 #include "fuzz_application.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include "fuzz_property.h"
 
 void StartFuzzApplication(int *argc, char ***argv)
 {
@@ -15,4 +18,17 @@ void StartFuzzApplication(int *argc, char ***argv)
     static QTemporaryDir documents;
     qputenv("VELANTOR_DOCUMENTS", documents.path().toUtf8());
     new QApplication(*argc, *argv);
+}
+
+void WriteFuzzFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    RequireProperty(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size(),
+                    "the input is written to its file");
+}
+
+QByteArray ReadFuzzFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

@@ -4,3 +4,11 @@
 // system has a place for them, the documents folder in a temporary folder (so no run touches the user's settings),
 // and one QApplication for the whole run.
 void StartFuzzApplication(int *argc, char ***argv);
+
+class QByteArray;
+class QString;
+
+// Writes the file afresh; a file that cannot be written ends the run.
+void WriteFuzzFile(const QString &path, const QByteArray &bytes);
+// The bytes of a file; empty when there is none.
+QByteArray ReadFuzzFile(const QString &path);

@@ -5,15 +5,13 @@
 // - a file written back unchanged keeps every line as it was, only with CR LF line ends;
 // - a written value reads back the same, in memory and from the file, and every other key of its section keeps
 //   its value.
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 
 #include "fuzz_application.h"
+#include "fuzz_property.h"
 #include "link/ini_file.h"
 #include "link/windows1252.h"
 
@@ -31,27 +29,6 @@ struct Entry
     QString Key;
     QString Value;
 };
-
-void Check(bool holds, const char *property)
-{
-    if (!holds) {
-        qCritical("property broken: %s", property);
-        std::abort();
-    }
-}
-
-void Write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        std::abort();
-}
-
-QByteArray Read(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The lines of the file as the program writes them: each ended by CR LF, whatever ended it before.
 QByteArray WithCrLf(const QByteArray &bytes)
@@ -110,12 +87,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const qsizetype nul = input.lastIndexOf('\0');
     const QByteArray file = nul < 0 ? input : input.left(nul);
 
-    Write(path, file);
+    WriteFuzzFile(path, file);
     {
         const IniFile ini(path);
-        Check(ini.UpdateFile(), "an unchanged file is written");
+        RequireProperty(ini.UpdateFile(), "an unchanged file is written");
     }
-    Check(Read(path) == WithCrLf(file), "an unchanged file keeps its lines");
+    RequireProperty(ReadFuzzFile(path) == WithCrLf(file), "an unchanged file keeps its lines");
 
     const std::optional<Entry> entry = nul < 0 ? std::nullopt : PlainEntry(input.mid(nul + 1));
     if (!entry)
@@ -130,10 +107,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ini.ReadFloat(entry->Section, entry->Key, 0.0);
 
     ini.WriteString(entry->Section, entry->Key, entry->Value);
-    Check(ini.ReadString(entry->Section, entry->Key, {}) == entry->Value, "a written value reads back");
-    Check(ini.UpdateFile(), "a changed file is written");
+    RequireProperty(ini.ReadString(entry->Section, entry->Key, {}) == entry->Value, "a written value reads back");
+    RequireProperty(ini.UpdateFile(), "a changed file is written");
     const IniFile reread(path);
-    Check(reread.ReadString(entry->Section, entry->Key, {}) == entry->Value, "a written value reads back from file");
-    Check(Values(reread, entry->Section, others) == before, "the other keys keep their values");
+    RequireProperty(reread.ReadString(entry->Section, entry->Key, {}) == entry->Value,
+                    "a written value reads back from file");
+    RequireProperty(Values(reread, entry->Section, others) == before, "the other keys keep their values");
     return 0;
 }

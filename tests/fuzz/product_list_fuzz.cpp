@@ -5,14 +5,13 @@
 // 500 of them, each cell a single-byte text of at most 10 characters, and the rows past them are empty; each listed
 // article finds a product text.
 #include <QDir>
-#include <QFile>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 #include "fuzz_application.h"
+#include "fuzz_property.h"
 #include "link/list_file.h"
 #include "link/message_dialog.h"
 #include "link/windows1252.h"
@@ -29,14 +28,6 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 namespace {
 
-void Check(bool holds, const char *property)
-{
-    if (!holds) {
-        qCritical("property broken: %s", property);
-        std::abort();
-    }
-}
-
 bool IsCell(const QString &text)
 {
     return text.size() <= 10 && fromWindows1252(toWindows1252(text)) == text;
@@ -52,27 +43,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Form7->StopScript();
     Form7->ScriptAnswers({});
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    QFile file(program.filePath(QStringLiteral("Dateien/products.csv")));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        std::abort();
-    file.close();
+    WriteFuzzFile(program.filePath(QStringLiteral("Dateien/products.csv")), bytes);
 
     Form2->LoadProductlist();
     QStringList lines = ListFileLines(bytes);
     lines.removeIf([](const QString &line) { return line.size() < 5; });
     const int rows = Form2->ListBox1->count();
-    Check(rows == lines.size(), "one row for each line of five characters or more");
+    RequireProperty(rows == lines.size(), "one row for each line of five characters or more");
     for (int row = 0; row < TForm2::ProductTableRows; ++row) {
         const ProductTableRow &cells = Form2->ProductTable[size_t(row)];
-        Check(IsCell(cells.Article) && IsCell(cells.PanelCode) && IsCell(cells.PanelValue), "single-byte cells");
+        RequireProperty(IsCell(cells.Article) && IsCell(cells.PanelCode) && IsCell(cells.PanelValue),
+                        "single-byte cells");
         if (row >= rows)
-            Check(cells.Article.isEmpty() && cells.PanelCode.isEmpty() && cells.PanelValue.isEmpty(), "empty rows");
+            RequireProperty(cells.Article.isEmpty() && cells.PanelCode.isEmpty() && cells.PanelValue.isEmpty(),
+                            "empty rows");
     }
     for (int row = 0; row < rows; ++row) {
         const QString text = Form2->ListBox1->item(row)->text();
         const qsizetype separator = text.indexOf(QStringLiteral(" - "));
-        Check(separator >= 0, "a row reads article - name");
-        Check(Form2->ProductText(text.left(separator)).has_value(), "a listed article has a product text");
+        RequireProperty(separator >= 0, "a row reads article - name");
+        RequireProperty(Form2->ProductText(text.left(separator)).has_value(), "a listed article has a product text");
     }
     return 0;
 }

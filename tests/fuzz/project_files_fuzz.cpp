@@ -8,9 +8,9 @@
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 #include "fuzz_application.h"
+#include "fuzz_property.h"
 #include "link/message_dialog.h"
 #include "projects/project_expert_restore_page.h"
 #include "workbench/main_window.h"
@@ -27,20 +27,6 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 namespace {
 
-void Check(bool holds, const char *property)
-{
-    if (!holds) {
-        qCritical("property broken: %s", property);
-        std::abort();
-    }
-}
-
-QByteArray Read(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The kind of file: what opens it, what saves it, its name.
 struct FileKind
 {
@@ -56,9 +42,9 @@ QByteArray OpenAndSave(const FileKind &kind, const QString &path, const QString 
     Form1->OpenDialog1 = [path](const OpenFileRequest &) { return path; };
     Form1->SaveDialog1 = [saved](const SaveFileRequest &) { return saved; };
     (Form1->*kind.Open)();
-    Check(Form1->RESTORE->ListBox6->count() <= 30, "at most 30 device rows");
+    RequireProperty(Form1->RESTORE->ListBox6->count() <= 30, "at most 30 device rows");
     (Form1->*kind.Save)();
-    return Read(saved);
+    return ReadFuzzFile(saved);
 }
 
 } // namespace
@@ -73,15 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                               {&TForm1::Button47Click, &TForm1::Button48Click, "cus"}};
     for (const FileKind &kind : kinds) {
         const QString input = folder.filePath(QStringLiteral("input.%1").arg(kind.Suffix));
-        QFile file(input);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(reinterpret_cast<const char *>(data), qint64(size)) != qint64(size))
-            std::abort();
-        file.close();
+        WriteFuzzFile(input, QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
         const QString first = folder.filePath(QStringLiteral("first.%1").arg(kind.Suffix));
         const QString second = folder.filePath(QStringLiteral("second.%1").arg(kind.Suffix));
         const QByteArray saved = OpenAndSave(kind, input, first);
-        Check(OpenAndSave(kind, first, second) == saved, "a saved file reads back the same");
+        RequireProperty(OpenAndSave(kind, first, second) == saved, "a saved file reads back the same");
     }
     return 0;
 }

@@ -10,7 +10,6 @@
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 #include "fuzz_application.h"
 #include "link/message_dialog.h"
@@ -24,17 +23,6 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     CreateWindows();
     return 0;
 }
-
-namespace {
-
-void Write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -52,10 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes = QString::fromLatin1(reinterpret_cast<const char *>(data), qsizetype(size))
                                  .replace(bounds, QStringLiteral("PrgFenster-"))
                                  .toLatin1();
-    for (const QString &path : {files + "texte.ini", files + "link.ini", files + "registration.ini",
-                                Form1->InternDir + "Installateur.inst", Form1->InternDir + "registration.ini",
-                                ServiceAccounts::FilePath(Form1->InternDir)})
-        Write(path, bytes);
+    for (const QString &path :
+         {files + "texte.ini", files + "link.ini", files + "registration.ini", Form1->InternDir + "Installateur.inst",
+          Form1->InternDir + "registration.ini", ServiceAccounts::FilePath(Form1->InternDir)})
+        WriteFuzzFile(path, bytes);
     Form1->FormShow();
     ServiceAccounts::Load(Form1->InternDir);
     return 0;
