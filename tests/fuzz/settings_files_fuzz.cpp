@@ -1,12 +1,7 @@
 // libFuzzer target: arbitrary bytes as every settings file the program reads at start-up (texte.ini, link.ini and
 // registration.ini of Dateien/, Installateur.inst and the user's registration.ini of the documents folder) and as
 // accounts.ini, read the way the program reads them, with the windows created offscreen.
-//
-// The window bounds of [PrgFenster] are left out: placing a window from stored bounds has its own mend (bounds at
-// the integer limits) outside these readers; once it is in, the renaming below can go.
 #include <QDir>
-#include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
@@ -35,11 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Form7->StopScript();
     Form7->ScriptAnswers({});
 
-    // Latin-1 keeps every byte as it is; section names match without regard to case.
-    static const QRegularExpression bounds(QStringLiteral("PrgFenster"), QRegularExpression::CaseInsensitiveOption);
-    const QByteArray bytes = QString::fromLatin1(reinterpret_cast<const char *>(data), qsizetype(size))
-                                 .replace(bounds, QStringLiteral("PrgFenster-"))
-                                 .toLatin1();
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     for (const QString &path :
          {files + "texte.ini", files + "link.ini", files + "registration.ini", Form1->InternDir + "Installateur.inst",
           Form1->InternDir + "registration.ini", ServiceAccounts::FilePath(Form1->InternDir)})
