@@ -90,10 +90,13 @@ bool NextRowExists(const TForm1 &form)
     return form.OwdRestoreRow + 1 < form.RESTORE->ListBox6->count();
 }
 
-// The row numbers the notes and messages use.
-QString RowName(int row)
+// What went wrong names the device the row holds, as the controller's list shows it; a row without a device number
+// (or gone, when another project was opened meanwhile) can only be named by its place.
+QString DeviceName(const QListWidget *list, int row)
 {
-    return QStringLiteral("OWD%1").arg(row + 1);
+    const QListWidgetItem *item = list->item(row);
+    const int device = item ? DeviceNoOfRow(item->text()) : 0;
+    return device != 0 ? QStringLiteral("OWD%1").arg(device) : QStringLiteral("ROW %1").arg(row + 1);
 }
 
 // Rows holding a ROM id that the id command cannot take (shorter than its 16 characters) or no device number.
@@ -126,7 +129,7 @@ void GiveUp(TForm1 &form, const char *what)
 {
     form.OwdRestoreFailure = QStringLiteral("%1: THE CONTROLLER DID NOT ACKNOWLEDGE THE %2.\n\r"
                                             "THE OWD-LIST WAS NOT SAVED PERMANENT.")
-                                 .arg(RowName(form.OwdRestoreRow), QLatin1String(what));
+                                 .arg(DeviceName(form.RESTORE->ListBox6, form.OwdRestoreRow), QLatin1String(what));
     if (Tag(form.TabItem14->Button87) == 1) {
         form.OwdRestoreFailure += QStringLiteral("\n\rTHE CONTROLLER SETTINGS WERE NOT RESTORED.");
         SetTag(form.TabItem14->Button87, 0);
@@ -143,7 +146,7 @@ QString EndMessage(const TForm1 &form)
     if (!form.OwdRestoreSkippedRows.isEmpty()) {
         QStringList rows;
         for (int row : form.OwdRestoreSkippedRows)
-            rows << RowName(row);
+            rows << DeviceName(form.RESTORE->ListBox6, row);
         lines << QStringLiteral("NOT RESTORED (ROM-ID NOT 16 CHARACTERS OR NO OWD NUMBER): ") + rows.join(", ");
     }
     return lines.join(QStringLiteral("\n\r"));
@@ -187,7 +190,8 @@ void TForm1::OwdRestoreStep()
         }
         break;
     case 190:
-        Note(QStringLiteral("RESTORE %1 DATA ...").arg(RowName(OwdRestoreRow)));
+        // The progress note counts the rows of the list, not the devices.
+        Note(QStringLiteral("RESTORE OWD%1 DATA ...").arg(OwdRestoreRow + 1));
         KeepRow(*this);
         Button55Click();
         Enter(*this, 189, 20);

@@ -26,6 +26,20 @@ QString SingleLine(QString text)
     return text;
 }
 
+// Equal for two names exactly when they compare equal without regard to case.
+QString Folded(const QString &name)
+{
+    return name.toCaseFolded();
+}
+
+// Where a name occurs more than once, the first one counts.
+void IndexFirst(QHash<QString, qsizetype> &index, const QString &name, qsizetype at)
+{
+    const QString folded = Folded(name);
+    if (!index.contains(folded))
+        index.insert(folded, at);
+}
+
 QString Unquoted(const QString &value)
 {
     if (value.size() >= 2 && value.front() == value.back() && (value.front() == u'"' || value.front() == u'\''))
@@ -89,11 +103,12 @@ IniFile::IniFile(const QString &path)
         const QString trimmed = text.trimmed();
         if (trimmed.startsWith(u'[')) {
             const qsizetype close = trimmed.indexOf(u']');
-            sections_.append(Section{text, trimmed.mid(1, close < 0 ? -1 : close - 1).trimmed(), {}});
+            sections_.append(Section{text, trimmed.mid(1, close < 0 ? -1 : close - 1).trimmed(), {}, {}});
         } else {
-            sections_.last().lines.append(ParseLine(text));
+            Append(sections_.last(), ParseLine(text));
         }
     }
+    IndexSections();
 }
 
 IniFile::Line IniFile::ParseLine(const QString &text)
@@ -104,23 +119,36 @@ IniFile::Line IniFile::ParseLine(const QString &text)
     return Line{text, text.left(equals).trimmed()};
 }
 
-bool IniFile::Matches(const Section &section, const QString &name)
+void IniFile::Append(Section &section, Line line)
 {
-    return !section.header.isNull() && section.name.compare(name, Qt::CaseInsensitive) == 0;
+    if (!line.key.isEmpty())
+        IndexFirst(section.keys, line.key, section.lines.size());
+    section.lines.append(std::move(line));
 }
 
-bool IniFile::Matches(const Line &line, const QString &key)
+void IniFile::IndexKeys(Section &section)
 {
-    return !line.key.isEmpty() && line.key.compare(key, Qt::CaseInsensitive) == 0;
+    section.keys.clear();
+    for (qsizetype at = 0; at < section.lines.size(); ++at) {
+        if (!section.lines[at].key.isEmpty())
+            IndexFirst(section.keys, section.lines[at].key, at);
+    }
+}
+
+// The lines before the first section have no name to be found by.
+void IniFile::IndexSections()
+{
+    sectionIndex_.clear();
+    for (qsizetype at = 0; at < sections_.size(); ++at) {
+        if (!sections_[at].header.isNull())
+            IndexFirst(sectionIndex_, sections_[at].name, at);
+    }
 }
 
 const IniFile::Section *IniFile::FindSection(const QString &name) const
 {
-    for (const Section &section : sections_) {
-        if (Matches(section, name))
-            return &section;
-    }
-    return nullptr;
+    const auto found = sectionIndex_.constFind(Folded(name));
+    return found == sectionIndex_.cend() ? nullptr : &sections_[*found];
 }
 
 IniFile::Section *IniFile::FindSection(const QString &name)
@@ -130,11 +158,8 @@ IniFile::Section *IniFile::FindSection(const QString &name)
 
 const IniFile::Line *IniFile::FindKey(const Section &section, const QString &key)
 {
-    for (const Line &line : section.lines) {
-        if (Matches(line, key))
-            return &line;
-    }
-    return nullptr;
+    const auto found = section.keys.constFind(Folded(key));
+    return found == section.keys.cend() ? nullptr : &section.lines[*found];
 }
 
 const IniFile::Line *IniFile::FindKey(const QString &section, const QString &key) const
@@ -178,20 +203,25 @@ void IniFile::WriteString(const QString &section, const QString &key, const QStr
         const QString lastLine = last.lines.isEmpty() ? last.header : last.lines.last().text;
         if (!IsBlank(lastLine))
             last.lines.append(Line{});
-        sections_.append(Section{SingleLine(u'[' + section + u']'), section, {}});
+        sections_.append(Section{SingleLine(u'[' + section + u']'), section, {}, {}});
+        IndexFirst(sectionIndex_, section, sections_.size() - 1);
         target = &sections_.last();
     }
-    for (Line &line : target->lines) {
-        if (Matches(line, key)) {
-            line.text = SingleLine(line.key + u'=' + value);
-            return;
-        }
+    if (const auto found = target->keys.constFind(Folded(key)); found != target->keys.cend()) {
+        Line &line = target->lines[*found];
+        line.text = SingleLine(line.key + u'=' + value);
+        return;
     }
-    // After the section's last line that is not blank, so that blank lines stay between sections.
+    // After the section's last line that is not blank, so that blank lines stay between sections. Only blank lines
+    // follow, so no key changes its place.
     qsizetype at = target->lines.size();
     while (at > 0 && IsBlank(target->lines[at - 1].text))
         --at;
-    target->lines.insert(at, ParseLine(SingleLine(key + u'=' + value)));
+    // The key as the file will hold it may still be there, when it was given with blanks around it.
+    const Line line = ParseLine(SingleLine(key + u'=' + value));
+    if (!line.key.isEmpty())
+        IndexFirst(target->keys, line.key, at);
+    target->lines.insert(at, line);
 }
 
 void IniFile::WriteInteger(const QString &section, const QString &key, int value)
@@ -233,19 +263,25 @@ QStringList IniFile::ReadSection(const QString &section) const
 
 void IniFile::EraseSection(const QString &section)
 {
-    sections_.removeIf([&section](const Section &candidate) { return Matches(candidate, section); });
+    const QString name = Folded(section);
+    sections_.removeIf(
+        [&name](const Section &candidate) { return !candidate.header.isNull() && Folded(candidate.name) == name; });
+    IndexSections();
 }
 
 void IniFile::DeleteKey(const QString &section, const QString &key)
 {
     if (Section *found = FindSection(section)) {
-        found->lines.removeIf([&key](const Line &line) { return Matches(line, key); });
+        const QString name = Folded(key);
+        found->lines.removeIf([&name](const Line &line) { return !line.key.isEmpty() && Folded(line.key) == name; });
+        IndexKeys(*found);
     }
 }
 
 void IniFile::Clear()
 {
     sections_ = {Section{}};
+    sectionIndex_.clear();
     loadError_.clear();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -57,16 +58,21 @@ private:
         QString text;
         QString key; // trimmed; empty for lines that hold no key
     };
+    // Names are looked up by their case-folded text, so that a file of many keys reads and writes in linear time;
+    // where a name occurs more than once, the first one counts.
+    using NameIndex = QHash<QString, qsizetype>;
     struct Section
     {
         QString header; // the "[name]" line as written; null for the lines before the first section
         QString name;
         QList<Line> lines;
+        NameIndex keys; // the first line of each key
     };
 
     static Line ParseLine(const QString &text);
-    static bool Matches(const Section &section, const QString &name);
-    static bool Matches(const Line &line, const QString &key);
+    static void Append(Section &section, Line line);
+    static void IndexKeys(Section &section);
+    void IndexSections();
     const Section *FindSection(const QString &name) const;
     Section *FindSection(const QString &name);
     static const Line *FindKey(const Section &section, const QString &key);
@@ -75,4 +81,5 @@ private:
     QString path_;
     QString loadError_;
     QList<Section> sections_;
+    NameIndex sectionIndex_; // the first section of each name
 };

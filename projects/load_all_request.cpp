@@ -10,8 +10,22 @@
 #include "workbench/main_window.h"
 #include "workbench/windows.h"
 
+bool LoadAllRefused(const TForm1 &form)
+{
+    return form.OwdRestoreState != 0 || form.SettingsWriteState != 0;
+}
+
+void StartLoadAll(TForm1 &form, QPushButton *marker)
+{
+    if (marker)
+        SetTag(marker, 1);
+    form.LoadAllState = 42;
+}
+
 void RequestLoadAll(TForm1 &form, QPushButton *marker, const QString &customerQuestion)
 {
+    if (LoadAllRefused(form))
+        return;
     const bool allLoaded = form.InfoLoaded == 1 && form.SettingsLoaded == 1 && form.OwdListLoaded == 1;
     const bool refused = form.ConnectionShown == 0 && !allLoaded;
     if (refused)
@@ -31,6 +45,5 @@ void RequestLoadAll(TForm1 &form, QPushButton *marker, const QString &customerQu
         form.Button47Click();
         return;
     }
-    SetTag(marker, 1);
-    form.LoadAllState = 42;
+    StartLoadAll(form, marker);
 }

@@ -12,6 +12,7 @@
 #include "link/message_dialog.h"
 #include "link/number_text.h"
 #include "link/serial_port.h"
+#include "projects/load_all_request.h"
 #include "projects/project_compare.h"
 #include "projects/project_expert_restore_page.h"
 #include "projects/project_information_page.h"
@@ -67,11 +68,9 @@ std::optional<int> PortNumber(const QString &text)
 
 } // namespace
 
-// Loading everything anew empties the settings editors, which a running write has still to send, and starts the
-// bus amid a restore: nothing starts while one of them runs, as with the restore buttons.
 void TForm1::Button64Click()
 {
-    if (RunGoing(*this))
+    if (LoadAllRefused(*this))
         return;
     if (ConnectionShown == 0) {
         Inform("INFO", "PLEASE CONNECT TO CONTROLLER FIRST.");
@@ -80,7 +79,7 @@ void TForm1::Button64Click()
     InfoLoaded = 0;
     SettingsLoaded = 0;
     OwdListLoaded = 0;
-    LoadAllState = 42;
+    StartLoadAll(*this, nullptr);
 }
 
 void TForm1::Button87Click()

@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "link/background_fill.h"
-#include "link/control_state.h"
 #include "link/message_dialog.h"
+#include "projects/load_all_request.h"
 #include "services/help_support_page.h"
 #include "workbench/main_window.h"
 #include "workbench/named_controls.h"
@@ -70,6 +70,8 @@ QString TForm8::MessageText() const
 // Controller data loaded before the connection was lost are enough: the load-all sequence then skips its requests.
 void TForm8::Button45Click()
 {
+    if (LoadAllRefused(*Form1))
+        return;
     const quint8 answer = Form7->MyShow(
         QStringLiteral("INFORMATION"),
         QStringLiteral("IF YOU CLICK \"YES\", THE NAME, COUNTRY, E-MAIL AND CONTROLLER DATA ARE TRANSMITTED."),
@@ -81,7 +83,6 @@ void TForm8::Button45Click()
         Form7->MyShow(QStringLiteral("INFO"), QStringLiteral("PLEASE CONNECT TO CONTROLLER FIRST."), TForm7::AnswerOk);
         return;
     }
-    SetTag(Form1->TabItem10->Button45, 1);
-    Form1->LoadAllState = 42;
+    StartLoadAll(*Form1, Form1->TabItem10->Button45);
     close();
 }

@@ -49,6 +49,7 @@ private slots:
     void readsFloats();
     void writesInPlaceKeepingTheRest();
     void erasesSectionsAndKeys();
+    void repeatedAndCaseFoldedNames();
     void failedWriteKeepsOldFile();
     void windows1252Text();
 
@@ -264,6 +265,52 @@ void IniFileTest::erasesSectionsAndKeys()
     QByteArray expected = kHandWritten.left(kHandWritten.indexOf("[ Other ]"));
     expected.remove(expected.indexOf("Path="), QByteArray("Path=C:\\Daten\\a,b\r\n").size());
     QCOMPARE(FileBytes(path), expected);
+}
+
+// Where a section or a key occurs twice, the first one is read and written, also after lines and sections before
+// it were deleted; names match without regard to case in every letter of the file's code page.
+void IniFileTest::repeatedAndCaseFoldedNames()
+{
+    const QString path = WriteFixture("repeated.ini",
+                                      "[Erste]\r\n"
+                                      "Weg=1\r\n"
+                                      "[\x8A\xC4]\r\n" // "ŠÄ"
+                                      "SCHL\xDC"
+                                      "SSEL=first\r\n"
+                                      "\x8Cuvre=\x9C\r\n" // "Œuvre=œ"
+                                      "schl\xFC"
+                                      "ssel=second\r\n"
+                                      "Letzter=L\r\n"
+                                      "[\x9A\xE4]\r\n"
+                                      "Anderer=other section\r\n");
+    IniFile ini(path);
+    const QString section = QString::fromUtf8("šä");
+    const QString key = QString::fromUtf8("Schlüssel");
+    QCOMPARE(ini.ReadString(section, key, {}), "first");
+    QCOMPARE(ini.ReadString(section, QString::fromUtf8("œUVRE"), {}), QString::fromUtf8("œ"));
+    QCOMPARE(ini.ReadString(section, "Anderer", "none"), "none");
+
+    ini.EraseSection("ERSTE");
+    ini.DeleteKey(section, QString::fromUtf8("Œuvre"));
+    QCOMPARE(ini.ReadString(section, key, {}), "first");
+    QCOMPARE(ini.ReadString(section, "letzter", {}), "L");
+    ini.WriteString(section, key, "written");
+    ini.WriteString(section, " Letzter ", "blanks around the name");
+    ini.WriteString(section, "Neu", "new");
+    QCOMPARE(ini.ReadString(section, "letzter", {}), "L");
+    QCOMPARE(ini.ReadString(section, "NEU", {}), "new");
+    QCOMPARE(ini.ReadSection(section), QStringList({QString::fromUtf8("SCHLÜSSEL"), QString::fromUtf8("schlüssel"),
+                                                    "Letzter", "Letzter", "Neu"}));
+    QVERIFY(ini.UpdateFile());
+
+    const IniFile reread(path);
+    QCOMPARE(reread.ReadString(section, key, {}), "written");
+    QCOMPARE(reread.ReadString(section, "Neu", {}), "new");
+    QCOMPARE(reread.ReadString(section, "Anderer", "none"), "none");
+    QVERIFY(!reread.SectionExists("Erste"));
+    QVERIFY(FileBytes(path).startsWith("[\x8A\xC4]\r\nSCHL\xDC"
+                                       "SSEL=written\r\nschl\xFC"
+                                       "ssel=second\r\n"));
 }
 
 void IniFileTest::failedWriteKeepsOldFile()

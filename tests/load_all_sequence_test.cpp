@@ -1,15 +1,19 @@
 // The load-all sequence against the simulated controller: what each Timer1 tick sends and shows, where it gives
-// up, and which end actions and warnings run after it.
+// up, and which end actions and warnings run after it; and the buttons that start it while a restore runs.
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include "control_text.h"
 #include "link/control_state.h"
 #include "link/message_dialog.h"
 #include "link/tcp_client.h"
 #include "projects/project_expert_restore_page.h"
 #include "projects/project_general_page.h"
+#include "projects/project_restore_page.h"
 #include "services/help_support_page.h"
+#include "services/support_mail_window.h"
 #include "simulated_link.h"
 #include "workbench/main_window.h"
 #include "workbench/windows.h"
@@ -226,6 +230,64 @@ private slots:
                                      "2: SendSupportmail"}));
         for (QPushButton *marker : {PdfMarker(), SaveMarker(), MailMarker()})
             QCOMPARE(Tag(marker), 0);
+    }
+
+    // Every button that starts a load-all does nothing while a device-list restore or a settings write runs: no
+    // question, no note, no marker, no loaded flag cleared, the mail window left open. With no run each one starts.
+    void everyLoadAllButtonWaitsForARun_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("owdRestoreState");
+        QTest::addColumn<int>("settingsWriteState");
+
+        const struct
+        {
+            const char *name;
+            int owdRestore;
+            int settingsWrite;
+        } runs[] = {{"no run", 0, 0},
+                    {"device-list restore", 190, 0},
+                    {"its hand-over to the settings", 10, 0},
+                    {"settings write", 0, 9},
+                    {"sensor-finder write", 0, 102}};
+        for (const char *button : {"Button86", "Button64", "Button54", "Button52", "Form8.Button45"}) {
+            for (const auto &run : runs)
+                QTest::addRow("%s, %s", button, run.name) << button << run.owdRestore << run.settingsWrite;
+        }
+    }
+    void everyLoadAllButtonWaitsForARun()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, owdRestoreState);
+        QFETCH(int, settingsWriteState);
+        const QMap<QString, std::pair<QPushButton *, QPushButton *>> buttons = {
+            {"Button86", {Form1->TabItem14->Button86, nullptr}},
+            {"Button64", {Form1->RESTORE->Button64, nullptr}},
+            {"Button54", {Form1->GENERAL->Button54, SaveMarker()}},
+            {"Button52", {Form1->GENERAL->Button52, PdfMarker()}},
+            {"Form8.Button45", {Form8->Button45, MailMarker()}}};
+        const auto [pressed, marker] = buttons[button];
+        Form1->ConnectionShown = 1;
+        Form1->InfoLoaded = Form1->SettingsLoaded = Form1->OwdListLoaded = 1;
+        Form1->GENERAL->Edit10->setText("Hans Muster"); // no customer question
+        Form1->OwdRestoreState = owdRestoreState;
+        Form1->SettingsWriteState = settingsWriteState;
+        Form1->Button45Click(); // the mail window
+        Form7->ScriptAnswers({TForm7::AnswerYes});
+
+        pressed->click();
+        const bool started = owdRestoreState == 0 && settingsWriteState == 0;
+        QCOMPARE(Form1->LoadAllState, started ? 42 : 0);
+        for (QPushButton *candidate : {PdfMarker(), SaveMarker(), MailMarker()})
+            QCOMPARE(Tag(candidate), started && candidate == marker ? 1 : 0);
+        QCOMPARE(ShownMessages().size(), started && pressed == Form8->Button45 ? 1 : 0); // the mail's consent
+        QCOMPARE(Form8->isVisible(), !started || pressed != Form8->Button45);
+        // A plain load reads everything anew; the others keep what is loaded.
+        QCOMPARE(Form1->SettingsLoaded, quint8(started && !marker ? 0 : 1));
+        QCOMPARE(Form1->OwdRestoreState, owdRestoreState);
+        QCOMPARE(Form1->SettingsWriteState, settingsWriteState);
+        Form1->OwdRestoreState = Form1->SettingsWriteState = Form1->LoadAllState = 0;
+        Form8->close();
     }
 
     // A sequence that gave up clears its markers: a later one without a request runs no action.

@@ -272,6 +272,24 @@ private slots:
         QCOMPARE(ShownText("Text246"), QStringLiteral("17"));
     }
 
+    // A note of thousands of lines, empty ones and an empty last one included, is saved and opened whole.
+    void longNote()
+    {
+        TestWindows windows;
+        QStringList lines;
+        for (int line = 1; line <= 5000; ++line)
+            lines << (line % 7 == 0 ? QString() : QStringLiteral("line %1 of the note").arg(line));
+        const QString note = lines.join(u'\n') + u'\n';
+        General()->Memo1->setPlainText(note);
+        const QString path = FilePath("long.ormix");
+        AnswerFileDialogs(Dialogs, path, path);
+        Form1->SaveProject();
+        General()->Memo1->clear();
+        Form1->Button4Click();
+        QCOMPARE(General()->Memo1->toPlainText(), note);
+        QCOMPARE(ShownMessages(), QStringList());
+    }
+
     void viewModeChoosesThePage_data()
     {
         QTest::addColumn<QString>("view");

@@ -318,7 +318,8 @@ private slots:
     }
 
     // Rows without a device are passed over, rows the id command cannot take are named at the end; an
-    // acknowledgement that does not come ends the restore without saving the partial list.
+    // acknowledgement that does not come ends the restore without saving the partial list. The warnings name the
+    // device a row holds, the progress notes count the rows.
     void deviceListCases_data()
     {
         QTest::addColumn<QStringList>("rows");
@@ -326,6 +327,7 @@ private slots:
         QTest::addColumn<QString>("withheld");
         QTest::addColumn<QStringList>("commands"); // of the rows and the save, in order
         QTest::addColumn<QString>("warning");      // empty: none
+        QTest::addColumn<QList<int>>("noted");     // the rows of the "RESTORE OWDn DATA ..." notes, counted from 1
 
         const QString free = "FFFFFFFFFFFFFFFF";
         const QStringList allAcknowledged = {"set,owd,id,2,3A00000000000002",
@@ -338,28 +340,53 @@ private slots:
             DeviceRow(1, free, "0", ""), DeviceRow(2, "3A00000000000002", "11361", "shutters south"),
             DeviceRow(3, free, "0", ""), DeviceRow(4, "3A00000000000004", "---", ""), DeviceRow(5, free, "0", "")};
         QTest::newRow("free rows around, no name, no article")
-            << freeAround << false << QString() << allAcknowledged << QString();
+            << freeAround << false << QString() << allAcknowledged << QString() << QList<int>{2, 4};
+        const QString notRestored = "NOT RESTORED (ROM-ID NOT 16 CHARACTERS OR NO OWD NUMBER): ";
         QTest::newRow("short ROM id") << QStringList{DeviceRow(1, "28FF0000", "11340", "hall"), freeAround[1],
                                                      DeviceRow(3, "0", "11340", "x"), freeAround[3]}
-                                      << false << QString() << allAcknowledged
-                                      << "NOT RESTORED (ROM-ID NOT 16 CHARACTERS OR NO OWD NUMBER): OWD1, OWD3";
+                                      << false << QString() << allAcknowledged << notRestored + "OWD1, OWD3"
+                                      << QList<int>{2, 4};
         QTest::newRow("no ROM id at all") << QStringList{freeAround[0], freeAround[2]} << false << QString()
-                                          << QStringList{"set,owb,save"} << QString();
+                                          << QStringList{"set,owb,save"} << QString() << QList<int>{};
         const QString id2 = "set,owd,id,2,3A00000000000002";
         QTest::newRow("id not acknowledged")
             << freeAround << false << "set,owd,id,2," << QStringList{id2, id2, id2}
-            << "OWD2: THE CONTROLLER DID NOT ACKNOWLEDGE THE ROM-ID.\n\rTHE OWD-LIST WAS NOT SAVED PERMANENT.";
+            << "OWD2: THE CONTROLLER DID NOT ACKNOWLEDGE THE ROM-ID.\n\rTHE OWD-LIST WAS NOT SAVED PERMANENT."
+            << QList<int>{2, 2, 2};
         QTest::newRow("name not acknowledged")
             << freeAround << false << "set,owd,name," << QStringList{id2, "set,owd,name,2,shutters south"}
-            << "OWD2: THE CONTROLLER DID NOT ACKNOWLEDGE THE NAME.\n\rTHE OWD-LIST WAS NOT SAVED PERMANENT.";
+            << "OWD2: THE CONTROLLER DID NOT ACKNOWLEDGE THE NAME.\n\rTHE OWD-LIST WAS NOT SAVED PERMANENT."
+            << QList<int>{2};
         QTest::newRow("article not acknowledged")
             << freeAround << false << "set,owd,art,4," << allAcknowledged.mid(0, 5)
-            << "OWD4: THE CONTROLLER DID NOT ACKNOWLEDGE THE ARTICLE NO.\n\rTHE OWD-LIST WAS NOT SAVED PERMANENT.";
+            << "OWD4: THE CONTROLLER DID NOT ACKNOWLEDGE THE ARTICLE NO.\n\rTHE OWD-LIST WAS NOT SAVED PERMANENT."
+            << QList<int>{2, 4};
         // RESTORE ALL stops with the device list: no settings are written and saved after it.
         QTest::newRow("id not acknowledged in RESTORE ALL")
             << freeAround << true << "set,owd,id,2," << QStringList{id2, id2, id2}
             << "OWD2: THE CONTROLLER DID NOT ACKNOWLEDGE THE ROM-ID.\n\rTHE OWD-LIST WAS NOT SAVED PERMANENT.\n\r"
-               "THE CONTROLLER SETTINGS WERE NOT RESTORED.";
+               "THE CONTROLLER SETTINGS WERE NOT RESTORED."
+            << QList<int>{2, 2, 2};
+
+        // A project whose list is not numbered 1, 2, 3 ...: device 7 in the second row, a short id of device 3 in
+        // the third, a row without a device number in the fourth, device 20 in the sixth.
+        const QStringList renumbered = {DeviceRow(12, free, "0", ""),
+                                        DeviceRow(7, "3A00000000000007", "11361", "shutters south"),
+                                        DeviceRow(3, "28FF0000", "11340", "hall"),
+                                        "_OWD  3A00000000000005  0  11340  no number",
+                                        DeviceRow(9, free, "0", ""),
+                                        DeviceRow(20, "3A00000000000020", "---", "")};
+        const QStringList device7 = {"set,owd,id,7,3A00000000000007", "set,owd,name,7,shutters south",
+                                     "set,owd,art,7,11361"};
+        const QString id20 = "set,owd,id,20,3A00000000000020";
+        QTest::newRow("devices not numbered by their row")
+            << renumbered << false << QString() << device7 + QStringList{id20, "set,owd,art,20,0", "set,owb,save"}
+            << notRestored + "OWD3, ROW 4" << QList<int>{2, 6};
+        QTest::newRow("id of a renumbered device not acknowledged")
+            << renumbered << false << "set,owd,id,20," << device7 + QStringList{id20, id20, id20}
+            << "OWD20: THE CONTROLLER DID NOT ACKNOWLEDGE THE ROM-ID.\n\rTHE OWD-LIST WAS NOT SAVED PERMANENT.\n\r" +
+                   notRestored + "OWD3, ROW 4"
+            << QList<int>{2, 6, 6, 6};
     }
     void deviceListCases()
     {
@@ -368,6 +395,7 @@ private slots:
         QFETCH(QString, withheld);
         QFETCH(QStringList, commands);
         QFETCH(QString, warning);
+        QFETCH(QList<int>, noted);
 
         AnswerDirectly();
         Simulated->Registration.Withheld = withheld;
@@ -397,6 +425,10 @@ private slots:
         QCOMPARE(warnings, warning.isEmpty() ? QStringList() : QStringList{"WARNING: " + warning});
         // Only the notes were shown without waiting: a missing id never brings a message inside the tick.
         QCOMPARE(ShownMessages().filter(QRegularExpression("^(INFORMATION|QUESTION)")), QStringList());
+        QStringList notes;
+        for (int row : noted)
+            notes << QStringLiteral("INFO: RESTORE OWD%1 DATA ...").arg(row);
+        QCOMPARE(ShownMessages().filter(QRegularExpression("^INFO: RESTORE OWD")), notes);
     }
 
     // RESTORE ALL: the device list, two seconds after its reload the settings through the write sequence's restore
