@@ -37,6 +37,18 @@ QNetworkReply *WebClient::Send(const QByteArray &method, const QUrl &url, const 
     return Watched(sendCustomRequest(request, method, body));
 }
 
+void LimitAnswerSize(QNetworkReply *reply, qint64 maxBytes)
+{
+    reply->setReadBufferSize(maxBytes + 1);
+    const auto check = [reply, maxBytes] {
+        const QVariant declared = reply->header(QNetworkRequest::ContentLengthHeader);
+        if ((declared.isValid() && declared.toLongLong() > maxBytes) || reply->bytesAvailable() > maxBytes)
+            reply->abort();
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, check);
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, check);
+}
+
 QString WebClient::TimeoutText(const QNetworkReply *reply)
 {
     return reply->property(TimeoutProperty).toString();

@@ -17,6 +17,11 @@ inline const QString BrowserUserAgent =
 // as a web page, never a local file or another scheme.
 bool IsWebAddress(const QUrl &url);
 
+// Aborts the reply (it then ends as OperationCanceledError) as soon as its answer is known to be longer than
+// maxBytes, by its declared length or by what has arrived: answers asked for by themselves, after a connect or a tab
+// change, must not fill the memory with whatever a server sends.
+void LimitAnswerSize(QNetworkReply *reply, qint64 maxBytes);
+
 // A web client with the settings below: the main window's serves the firmware check and the online controller
 // picture, the HTTP test window has its own. It never goes through a proxy.
 class WebClient : public QNetworkAccessManager

@@ -14,19 +14,6 @@ namespace {
 // after every connect and must not fill the memory with whatever a server sends.
 constexpr qint64 MaxAnswerBytes = 64 * 1024;
 
-// Aborts the reply as soon as its answer is known to be too long, by its declared length or by what has arrived.
-void LimitAnswer(QNetworkReply *reply)
-{
-    reply->setReadBufferSize(MaxAnswerBytes + 1);
-    const auto check = [reply] {
-        const QVariant declared = reply->header(QNetworkRequest::ContentLengthHeader);
-        if ((declared.isValid() && declared.toLongLong() > MaxAnswerBytes) || reply->bytesAvailable() > MaxAnswerBytes)
-            reply->abort();
-    };
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, check);
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, check);
-}
-
 void ShowOnline(TForm1 &form, bool online)
 {
     form.Text94->setText(online ? "ONLINE" : "OFFLINE");
@@ -52,7 +39,7 @@ void TForm1::Button46Click()
     QNetworkReply *reply = IdHTTP2->Get(url);
     FirmwareCheckReply = reply;
     connect(reply, &QNetworkReply::finished, this, [this, reply] { FirmwareCheckAnswered(reply); });
-    LimitAnswer(reply);
+    LimitAnswerSize(reply, MaxAnswerBytes);
 }
 
 void TForm1::FirmwareCheckAnswered(QNetworkReply *reply)

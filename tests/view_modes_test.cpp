@@ -236,13 +236,20 @@ void ViewModesTest::controllerPicture_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QRgb>("colour");
     QTest::addColumn<int>("requests");
+    QTest::addColumn<qsizetype>("padding"); // bytes after the picture: a long answer is not read
     const QRgb local = qRgb(0, 0, 255);
     const QRgb online = qRgb(255, 0, 0);
-    QTest::newRow("offline: local banner, no request") << false << true << 200 << "OFFLINEVERSION" << local << 0;
-    QTest::newRow("online 200: online picture") << true << true << 200 << "ONLINEVERSION" << online << 1;
-    QTest::newRow("online 404: local banner") << true << true << 404 << "OFFLINEVERSION" << local << 1;
-    QTest::newRow("no banner: online still tried") << true << false << 200 << "ONLINEVERSION" << online << 1;
-    QTest::newRow("no banner, 404: page as it was") << true << false << 404 << QString() << QRgb(0) << 1;
+    QTest::newRow("offline: local banner, no request")
+        << false << true << 200 << "OFFLINEVERSION" << local << 0 << qsizetype(0);
+    QTest::newRow("online 200: online picture")
+        << true << true << 200 << "ONLINEVERSION" << online << 1 << qsizetype(0);
+    QTest::newRow("online 404: local banner") << true << true << 404 << "OFFLINEVERSION" << local << 1 << qsizetype(0);
+    QTest::newRow("no banner: online still tried")
+        << true << false << 200 << "ONLINEVERSION" << online << 1 << qsizetype(0);
+    QTest::newRow("no banner, 404: page as it was")
+        << true << false << 404 << QString() << QRgb(0) << 1 << qsizetype(0);
+    QTest::newRow("online answer over 8 MiB: local banner")
+        << true << true << 200 << "OFFLINEVERSION" << local << 1 << qsizetype(8 * 1024 * 1024);
 }
 
 void ViewModesTest::controllerPicture()
@@ -253,9 +260,10 @@ void ViewModesTest::controllerPicture()
     QFETCH(QString, label);
     QFETCH(QRgb, colour);
     QFETCH(int, requests);
+    QFETCH(qsizetype, padding);
 
     LocalWebServer web;
-    web.Answer("/bilder/controller.png", status, "image/png", PngBytes(Qt::red));
+    web.Answer("/bilder/controller.png", status, "image/png", PngBytes(Qt::red) + QByteArray(padding, '\0'));
     QTemporaryDir program;
     QDir(program.path()).mkpath("Bilder");
     QDir(program.path()).mkpath("Dateien");

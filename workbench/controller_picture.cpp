@@ -10,6 +10,13 @@
 #include "link/web_client.h"
 #include "workbench/main_window.h"
 
+namespace {
+
+// A controller photo is a few hundred KiB; a longer answer is not read any further.
+constexpr qint64 MaxPictureBytes = 8 * 1024 * 1024;
+
+} // namespace
+
 // CONTROLLER activation: the local banner until the online picture was shown once; the online picture is asked
 // for only while the firmware check reached the web, one request at a time, and the page goes on meanwhile.
 void TForm1::MyTabItem2Click()
@@ -30,6 +37,7 @@ void TForm1::MyTabItem2Click()
     QNetworkReply *reply = IdHTTP2->Get(address);
     ControllerPictureReply = reply;
     connect(reply, &QNetworkReply::finished, this, [this, reply] { ControllerPictureAnswered(reply); });
+    LimitAnswerSize(reply, MaxPictureBytes);
 }
 
 void TForm1::ControllerPictureAnswered(QNetworkReply *reply)
