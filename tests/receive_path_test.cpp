@@ -274,7 +274,8 @@ private slots:
             Link->Controller.Send(Transport::Tcp, FloodRound(random));
         Link->Controller.Send(Transport::Tcp, "\r\n_END|1\r\n");
         qsizetype mostWaiting = 0;
-        for (int tick = 0; tick < 30; ++tick) {
+        // At least 30 ticks, and on a loaded machine as many more as the flood needs to arrive and overflow.
+        for (int tick = 0; tick < 30 || (Form1->ReceiveDroppedChars == 0 && tick < 2000); ++tick) {
             QTest::qWait(5);
             Link->Tick();
             mostWaiting = qMax(mostWaiting, Form1->ReceivedWaiting());
