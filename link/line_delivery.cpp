@@ -109,9 +109,6 @@ void TForm1::ReportDroppedText()
         if (splitter.HasLineEnd())
             return;
     }
-    DataDebugPage *page = TabItem8;
-    if (!page->CheckBox5->isChecked())
-        page->Memo2->appendPlainText(
-            QStringLiteral("RECEIVE OVERFLOW: %1 RECEIVED CHARACTERS DROPPED").arg(DroppedNotReported));
+    TabItem8->ShowNote(QStringLiteral("RECEIVE OVERFLOW: %1 RECEIVED CHARACTERS DROPPED").arg(DroppedNotReported));
     DroppedNotReported = 0;
 }

@@ -4,7 +4,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
-#include "link/command_memo.h"
 #include "link/relay_http_refusal.h"
 #include "workbench/data_debug_page.h"
 #include "workbench/main_window.h"
@@ -138,8 +137,7 @@ void TForm18::ClientGone(QTcpSocket *client)
 void TForm18::RefuseHttp(QTcpSocket *client)
 {
     DropClient(client);
-    if (!Form1->TabItem8->CheckBox5->isChecked())
-        Form1->TabItem8->Memo2->appendPlainText(HttpRefusedNote);
+    Form1->TabItem8->ShowNote(HttpRefusedNote);
 }
 
 // Every write goes to the system at once, so only a client that stops reading collects bytes here.

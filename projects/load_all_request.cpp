@@ -10,7 +10,7 @@
 #include "workbench/main_window.h"
 #include "workbench/windows.h"
 
-bool LoadAllRefused(const TForm1 &form)
+bool RestoreOrWriteRuns(const TForm1 &form)
 {
     return form.OwdRestoreState != 0 || form.SettingsWriteState != 0;
 }
@@ -24,7 +24,7 @@ void StartLoadAll(TForm1 &form, QPushButton *marker)
 
 void RequestLoadAll(TForm1 &form, QPushButton *marker, const QString &customerQuestion)
 {
-    if (LoadAllRefused(form))
+    if (RestoreOrWriteRuns(form))
         return;
     const bool allLoaded = form.InfoLoaded == 1 && form.SettingsLoaded == 1 && form.OwdListLoaded == 1;
     const bool refused = form.ConnectionShown == 0 && !allLoaded;

@@ -5,10 +5,10 @@
 class QPushButton;
 class TForm1;
 
-// Every button that starts a load-all does nothing while a device-list restore or a settings write runs, as the
-// restore buttons do: the load-all would stop and start the bus amid the restore and empty the settings editors that
-// the write has still to send. The button asks nothing and shows nothing then.
-bool LoadAllRefused(const TForm1 &form);
+// A device-list restore or a settings write runs. Every button that starts a load-all or a restore does nothing
+// then, and asks and shows nothing: a load-all would stop and start the bus amid the restore and empty the settings
+// editors that the write has still to send, and a second restore would mix its commands into the first.
+bool RestoreOrWriteRuns(const TForm1 &form);
 
 // Starts the load-all sequence; marker is the button whose Tag asks for its end action (none for a plain load).
 void StartLoadAll(TForm1 &form, QPushButton *marker);

@@ -31,12 +31,6 @@ void Inform(const QString &caption, const QString &text)
     Form7->MyShow(caption, text, TForm7::AnswerOk);
 }
 
-// A restore or a write of settings is under way: the restore buttons start nothing meanwhile.
-bool RunGoing(const TForm1 &form)
-{
-    return form.OwdRestoreState != 0 || form.SettingsWriteState != 0;
-}
-
 // The device-list restore is a run of many commands, like TRANSMIT: without a link every one of them would bring
 // the send routine's note, and the end a warning that blames the controller.
 bool Connected(const TForm1 &form)
@@ -70,7 +64,7 @@ std::optional<int> PortNumber(const QString &text)
 
 void TForm1::Button64Click()
 {
-    if (LoadAllRefused(*this))
+    if (RestoreOrWriteRuns(*this))
         return;
     if (ConnectionShown == 0) {
         Inform("INFO", "PLEASE CONNECT TO CONTROLLER FIRST.");
@@ -84,7 +78,7 @@ void TForm1::Button64Click()
 
 void TForm1::Button87Click()
 {
-    if (RunGoing(*this))
+    if (RestoreOrWriteRuns(*this))
         return;
     SetTag(TabItem14->Button87, 1);
     // Controllers whose firmware keeps no device list by number get only their settings back.
@@ -98,7 +92,7 @@ void TForm1::Button87Click()
 // refusal leaves it.
 void TForm1::Button63Click()
 {
-    if (RunGoing(*this))
+    if (RestoreOrWriteRuns(*this))
         return;
     if (RESTORE->ListBox5->count() < 2 || RESTORE->ListBox6->count() < 2) {
         ForgetRestoreAll(*this);
@@ -123,7 +117,7 @@ void TForm1::Button63Click()
 // reloads them and saves them permanently.
 void TForm1::Button65Click()
 {
-    if (RunGoing(*this))
+    if (RestoreOrWriteRuns(*this))
         return;
     if (RESTORE->Text181->text() == NoValue) {
         ForgetRestoreAll(*this);

@@ -149,7 +149,6 @@ void ProtocolTemplateScanner::ScanneHtmlNeu(const QString &templateText, const P
 // Several marks may stand at one position ("<p class=" is also "<p "). `at` is the position of `rest` in the text.
 void ProtocolTemplateScanner::ApplyMarks(QStringView rest, qsizetype at)
 {
-    const QStringView tag = Tags.TagFrom(at);
     if (rest.startsWith(u"<table")) {
         InTable = true;
         InRow = InCell = InParagraph = false;
@@ -165,7 +164,7 @@ void ProtocolTemplateScanner::ApplyMarks(QStringView rest, qsizetype at)
         InRow = false;
     if (rest.startsWith(u"<td")) {
         InCell = true;
-        Layout.StartCell(RowSpanOf(tag));
+        Layout.StartCell(RowSpanOf(Tags.TagFrom(at)));
     }
     if (rest.startsWith(u"</td>")) {
         InCell = false;
@@ -186,8 +185,10 @@ void ProtocolTemplateScanner::ApplyMarks(QStringView rest, qsizetype at)
         if (classText.contains(u"p>&nbsp;"))
             Layout.SkipEmptyParagraph();
     }
-    if (rest.startsWith(u"style=") && !tag.isEmpty())
-        ApplyStyle(rest, tag);
+    if (rest.startsWith(u"style=")) {
+        if (const QStringView tag = Tags.TagFrom(at); !tag.isEmpty())
+            ApplyStyle(rest, tag);
+    }
 }
 
 void ProtocolTemplateScanner::ApplyStyle(QStringView rest, QStringView tag)

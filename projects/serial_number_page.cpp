@@ -33,14 +33,18 @@ bool ConfirmAboveNext(int last, int serial)
 
 } // namespace
 
+int OwnLastSerial(const TForm1 &form, const QString &articleNo)
+{
+    return form.ReservedArticleNo == articleNo ? form.ReservedSerialNumber : 0;
+}
+
 void ShowLastSerial(TForm1 &form, const QString &articleNo, int last)
 {
     FactoryPage *page = form.TabItem18;
     form.LastSerialNumber = last;
     if (!page->CheckBox9->isChecked())
         return;
-    const int ownLast = form.ReservedArticleNo == articleNo ? form.ReservedSerialNumber : 0;
-    const std::optional<int> proposal = SerialAfter(std::max(last, ownLast));
+    const std::optional<int> proposal = SerialAfter(std::max(last, OwnLastSerial(form, articleNo)));
     page->Edit31->setText(QString::number(last));
     page->Edit18->setText(proposal ? QString::number(*proposal) : QStringLiteral("---"));
 }

@@ -6,6 +6,8 @@ class TForm1;
 
 // What the INTERN page shows and asks of the central serial-number file.
 
+// The last serial this station took from the central file for the article; 0 when it took none for it.
+int OwnLastSerial(const TForm1 &form, const QString &articleNo);
 // The chosen article's last serial: kept as LastSerialNumber and, with automatic serial numbers, shown together with
 // the proposal, the next serial above both last and this station's own last one ("---" when there is none).
 void ShowLastSerial(TForm1 &form, const QString &articleNo, int last);

@@ -22,7 +22,7 @@ bool TForm1::ReserveSerialNumber()
     const SerialNumberFile file(SerialNumberFilePath);
     const bool automatic = page->CheckBox9->isChecked();
     // Never below the proposal either: the operator may have moved it past an unverified serial.
-    const int knownLast = std::max(ReservedArticleNo == articleNo ? ReservedSerialNumber : 0, proposed - 1);
+    const int knownLast = std::max(OwnLastSerial(*this, articleNo), proposed - 1);
     const SerialNumberFile::Result result =
         automatic ? file.Reserve(articleNo, knownLast) : StoreChosenSerial(file, articleNo, proposed);
     if (result.Kind != SerialNumberFile::Outcome::Stored) {

@@ -12,8 +12,8 @@
 #include "services/help_support_page.h"
 #include "workbench/main_window.h"
 #include "workbench/named_controls.h"
-#include "workbench/windows.h"
 #include "workbench/window_placement.h"
+#include "workbench/windows.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ QString TForm8::MessageText() const
 // Controller data loaded before the connection was lost are enough: the load-all sequence then skips its requests.
 void TForm8::Button45Click()
 {
-    if (LoadAllRefused(*Form1))
+    if (RestoreOrWriteRuns(*Form1))
         return;
     const quint8 answer = Form7->MyShow(
         QStringLiteral("INFORMATION"),

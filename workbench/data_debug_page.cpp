@@ -112,3 +112,9 @@ DataDebugPage::DataDebugPage(QWidget *parent)
     errors->addWidget(Circle15, 0, 0, Qt::AlignRight);
     errors->addWidget(ListBox3, 1, 0);
 }
+
+void DataDebugPage::ShowNote(const QString &note)
+{
+    if (!CheckBox5->isChecked())
+        Memo2->appendPlainText(note);
+}

@@ -20,6 +20,10 @@ class DataDebugPage : public Page
 public:
     explicit DataDebugPage(QWidget *parent = nullptr);
 
+    // A note of the program's own in the command memo, such as a refused relay client or dropped received text; none
+    // while STOP SCREEN OUTPUT holds the memo.
+    void ShowNote(const QString &note);
+
     QGroupBox *CommandMessagesGroup;
     QGroupBox *GroupBox14;
     QGroupBox *FirmwareGroup;

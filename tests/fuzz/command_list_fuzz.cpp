@@ -7,10 +7,9 @@
 #include <QComboBox>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 #include "fuzz_application.h"
+#include "fuzz_property.h"
 #include "link/list_file.h"
 #include "link/message_dialog.h"
 #include "recording/command_text.h"
@@ -34,14 +33,6 @@ namespace {
 // Picking through the controls costs far more than the cut rule: every line goes through the rule, the first few
 // are also picked in both combos.
 constexpr int PickedLines = 8;
-
-void Require(bool holds, const char *property, const QString &line)
-{
-    if (holds)
-        return;
-    std::fprintf(stderr, "command list: %s for the line \"%s\"\n", property, qPrintable(line));
-    std::abort();
-}
 
 bool HasAny(const QString &text, const char *characters)
 {
@@ -72,22 +63,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     for (const QString &line : lines) {
         const QString command = ListLineCommand(line);
-        Require(HasAny(line, "[(") ? !HasAny(command, "[( ") : command == line,
-                "the cut rule leaves more than the command", line);
+        RequireProperty(HasAny(line, "[(") ? !HasAny(command, "[( ") : command == line,
+                        "the cut rule leaves more than the command", line);
     }
 
     for (int item = 0; item < qMin(int(lines.size()), PickedLines); ++item) {
         const QString line = lines[item];
         const QString command = ListLineCommand(line);
-        Require(Pick(commandLine, item) == command, "the command line holds another command", line);
+        RequireProperty(Pick(commandLine, item) == command, "the command line holds another command", line);
         if (command != line)
-            Require(Form1->TabItem8->Text75->text() == line, "the description is not the whole line", line);
+            RequireProperty(Form1->TabItem8->Text75->text() == line, "the description is not the whole line", line);
 
-        Require(Pick(consoleRow, item) == command, "the console row holds another command", line);
+        RequireProperty(Pick(consoleRow, item) == command, "the console row holds another command", line);
         Form19->CommandQueue.clear();
         Form19->BefehlSenden(consoleRow->currentText());
         for (const QString &queued : Form19->CommandQueue)
-            Require(!queued.isEmpty() && !HasAny(queued, " \r\n"), "a queued command is empty or holds a blank", line);
+            RequireProperty(!queued.isEmpty() && !HasAny(queued, " \r\n"), "a queued command is empty or holds a blank",
+                            line);
     }
     Form19->CommandQueue.clear();
     return 0;

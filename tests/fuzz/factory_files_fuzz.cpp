@@ -8,13 +8,11 @@
 // file as it was.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 #include "fuzz_application.h"
 #include "fuzz_property.h"
@@ -31,20 +29,10 @@ namespace {
 
 QString FilePath;
 
-QByteArray Bytes()
-{
-    QFile file(FilePath);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Each input starts from a station that has taken no serial yet and whose last sequence ended verified.
 void StartClean(const uint8_t *data, size_t size)
 {
-    QFile file(FilePath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        std::abort();
-    file.write(reinterpret_cast<const char *>(data), qint64(size));
-    file.close();
+    WriteFuzzFile(FilePath, QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
     Form1->ReservedArticleNo.clear();
     Form1->ReservedSerialNumber = 0;
     Form1->FactoryUnverified = 0;
@@ -63,22 +51,22 @@ void CheckProposal(const FactoryPage &page)
     RequireProperty(last == u"---" || StoredSerial(last).has_value(), "the last serial shown is a serial or none");
     const int hardware = page.ComboBox5->currentIndex();
     RequireProperty(hardware < 0 || page.ComboBox5->itemData(hardware) == page.ComboBox4->currentData(),
-            "the hardware version is the article's");
+                    "the hardware version is the article's");
 }
 
 void PressSet(FactoryPage &page)
 {
-    const QByteArray before = Bytes();
+    const QByteArray before = ReadFuzzFile(FilePath);
     page.Edit19->setText("24");
     Form1->Button100Click();
     if (Tag(Form1->Timer3) != 1) {
-        RequireProperty(Bytes() == before, "a SET that does not start leaves the file as it was");
+        RequireProperty(ReadFuzzFile(FilePath) == before, "a SET that does not start leaves the file as it was");
         return;
     }
     const int serial = Form1->FactorySerialNo.toInt();
     RequireProperty(IsSerialNo(Form1->FactorySerialNo), "SET programs a serial");
     RequireProperty(SerialNumberFile(FilePath).LastSerial(Form1->FactoryArticleNo).value_or(0) >= serial,
-            "the serial is in the file before it is programmed");
+                    "the serial is in the file before it is programmed");
     // No controller answers: the sequence ends unverified.
     SetTag(Form1->Timer3, 110);
     Form1->Timer3Timer();

@@ -13,7 +13,6 @@
 //   and line breaks an "x"): a value never opens a tag or changes an attribute.
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,12 +70,9 @@ void LoadCatalogue()
 {
     static QTemporaryDir program;
     QDir().mkpath(program.filePath("Dateien"));
-    QFile catalogue(program.filePath("Dateien/products.csv"));
-    if (!catalogue.open(QIODevice::WriteOnly) ||
-        catalogue.write("1820;Temperatursensor <b>DS1820</b> rowspan=3;0;0\r\n"
-                        "11340;Schaltaktor style='font-size:0.0pt'> &amp;;28011;0\r\n") < 0)
-        qFatal("the fuzz catalogue cannot be written");
-    catalogue.close();
+    WriteFuzzFile(program.filePath("Dateien/products.csv"),
+                  "1820;Temperatursensor <b>DS1820</b> rowspan=3;0;0\r\n"
+                  "11340;Schaltaktor style='font-size:0.0pt'> &amp;;28011;0\r\n");
     Form1->ProgramDir = program.path() + '/';
     Form2->LoadProductlist();
 }
@@ -164,8 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
     const qsizetype split = input.indexOf(QByteArray("\0\0", 2));
     const QString templateText = fromMarkedOrWindows1252(input.left(split < 0 ? input.size() : split));
-    const QStringList values =
-        split < 0 ? QStringList() : QString::fromUtf8(input.mid(split + 2)).split(QChar(u'\0'));
+    const QStringList values = split < 0 ? QStringList() : QString::fromUtf8(input.mid(split + 2)).split(QChar(u'\0'));
 
     const Rendered hostile = Render(templateText, values);
     RequireProperty(TagsOf(hostile.Filled) == TagsOf(hostile.Prepared), "no value adds or changes a tag");

@@ -8,11 +8,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "fuzz_application.h"
+#include "fuzz_property.h"
 #include "workbench/window_placement.h"
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -46,14 +45,6 @@ private:
     size_t Left;
 };
 
-void Require(bool holds, const char *property)
-{
-    if (holds)
-        return;
-    std::fprintf(stderr, "window bounds: %s\n", property);
-    std::abort();
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -77,10 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const std::optional<QRect> bounds = BoundsOnWorkArea(stored, minimum, workArea);
     if (bounds) {
-        Require(workArea.contains(*bounds), "bounds off the work area were taken");
-        Require(bounds->width() >= minimum.width() && bounds->height() >= minimum.height(),
-                "bounds below the minimum were taken");
-        Require(bounds->topLeft() == QPoint(int(stored.Left), int(stored.Top)), "the stored place was moved");
+        RequireProperty(workArea.contains(*bounds), "bounds off the work area were taken");
+        RequireProperty(bounds->width() >= minimum.width() && bounds->height() >= minimum.height(),
+                        "bounds below the minimum were taken");
+        RequireProperty(bounds->topLeft() == QPoint(int(stored.Left), int(stored.Top)), "the stored place was moved");
     }
 
     QWidget window;
@@ -88,9 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     window.resize(designed);
     PlaceOnWorkArea(&window, bounds, workArea);
     if (bounds)
-        Require(window.geometry() == *bounds, "the window did not take the bounds");
+        RequireProperty(window.geometry() == *bounds, "the window did not take the bounds");
     else if (minimum.width() <= workArea.width() && minimum.height() <= workArea.height())
-        Require(workArea.contains(window.frameGeometry()),
-                "a window whose bounds were not taken lies off the work area");
+        RequireProperty(workArea.contains(window.frameGeometry()),
+                        "a window whose bounds were not taken lies off the work area");
     return 0;
 }
