@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QSaveFile>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -12,10 +13,16 @@
 namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
+const QByteArray kUtf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
 
 bool IsBlank(const QString &text)
 {
     return text.trimmed().isEmpty();
+}
+
+bool IsComment(const QString &text)
+{
+    return text.trimmed().startsWith(u';');
 }
 
 // A line break inside a written text would start a new key or section in the file.
@@ -40,11 +47,26 @@ void IndexFirst(QHash<QString, qsizetype> &index, const QString &name, qsizetype
         index.insert(folded, at);
 }
 
+bool IsQuoted(const QString &value)
+{
+    return value.size() >= 2 && value.front() == value.back() && (value.front() == u'"' || value.front() == u'\'');
+}
+
 QString Unquoted(const QString &value)
 {
-    if (value.size() >= 2 && value.front() == value.back() && (value.front() == u'"' || value.front() == u'\''))
-        return value.mid(1, value.size() - 2);
-    return value;
+    return IsQuoted(value) ? value.mid(1, value.size() - 2) : value;
+}
+
+// Reading removes the blanks around a value and one pair of enclosing quotes, so such a value goes into quotes.
+QString Stored(const QString &value)
+{
+    return IsQuoted(value) || value.trimmed().size() != value.size() ? u'"' + value + u'"' : value;
+}
+
+QString TextOf(const QByteArray &bytes, bool *utf8)
+{
+    *utf8 = bytes.startsWith(kUtf8Mark);
+    return *utf8 ? QString::fromUtf8(bytes.sliced(kUtf8Mark.size())) : fromWindows1252(bytes);
 }
 
 bool AllDigits(QStringView text, int base)
@@ -90,7 +112,7 @@ IniFile::IniFile(const QString &path)
         loadError_ = file.errorString();
         return;
     }
-    QStringList lines = fromWindows1252(file.readAll()).split(u'\n');
+    QStringList lines = TextOf(file.readAll(), &utf8_).split(u'\n');
     if (file.error() != QFileDevice::NoError) {
         loadError_ = file.errorString();
         return;
@@ -114,7 +136,7 @@ IniFile::IniFile(const QString &path)
 IniFile::Line IniFile::ParseLine(const QString &text)
 {
     const qsizetype equals = text.indexOf(u'=');
-    if (equals < 0 || text.trimmed().startsWith(u';'))
+    if (equals < 0 || IsComment(text))
         return Line{text, {}};
     return Line{text, text.left(equals).trimmed()};
 }
@@ -197,6 +219,7 @@ double IniFile::ReadFloat(const QString &section, const QString &key, double def
 
 void IniFile::WriteString(const QString &section, const QString &key, const QString &value)
 {
+    const QString stored = Stored(SingleLine(value));
     Section *target = FindSection(section);
     if (!target) {
         Section &last = sections_.last();
@@ -209,7 +232,7 @@ void IniFile::WriteString(const QString &section, const QString &key, const QStr
     }
     if (const auto found = target->keys.constFind(Folded(key)); found != target->keys.cend()) {
         Line &line = target->lines[*found];
-        line.text = SingleLine(line.key + u'=' + value);
+        line.text = line.key + u'=' + stored;
         return;
     }
     // After the section's last line that is not blank, so that blank lines stay between sections. Only blank lines
@@ -218,7 +241,7 @@ void IniFile::WriteString(const QString &section, const QString &key, const QStr
     while (at > 0 && IsBlank(target->lines[at - 1].text))
         --at;
     // The key as the file will hold it may still be there, when it was given with blanks around it.
-    const Line line = ParseLine(SingleLine(key + u'=' + value));
+    const Line line = ParseLine(SingleLine(key) + u'=' + stored);
     if (!line.key.isEmpty())
         IndexFirst(target->keys, line.key, at);
     target->lines.insert(at, line);
@@ -242,6 +265,37 @@ void IniFile::WriteFloat(const QString &section, const QString &key, double valu
 bool IniFile::SectionExists(const QString &section) const
 {
     return FindSection(section) != nullptr;
+}
+
+qsizetype IniFile::SectionCount(const QString &section) const
+{
+    const QString name = Folded(section);
+    return std::count_if(sections_.cbegin(), sections_.cend(), [&name](const Section &candidate) {
+        return !candidate.header.isNull() && Folded(candidate.name) == name;
+    });
+}
+
+qsizetype IniFile::KeyCount(const QString &section, const QString &key) const
+{
+    const Section *found = FindSection(section);
+    if (!found)
+        return 0;
+    const QString name = Folded(key);
+    return std::count_if(found->lines.cbegin(), found->lines.cend(),
+                         [&name](const Line &line) { return !line.key.isEmpty() && Folded(line.key) == name; });
+}
+
+bool IniFile::IsEmpty() const
+{
+    for (const Section &section : sections_) {
+        if (!section.header.isNull())
+            return false;
+        for (const Line &line : section.lines) {
+            if (!IsBlank(line.text) && !IsComment(line.text))
+                return false;
+        }
+    }
+    return true;
 }
 
 bool IniFile::ValueExists(const QString &section, const QString &key) const
@@ -283,6 +337,7 @@ void IniFile::Clear()
     sections_ = {Section{}};
     sectionIndex_.clear();
     loadError_.clear();
+    utf8_ = false;
 }
 
 bool IniFile::UpdateFile(QString *errorText) const
@@ -302,7 +357,8 @@ bool IniFile::UpdateFile(QString *errorText) const
         for (const Line &line : section.lines)
             text += line.text + kLineEnd;
     }
-    const QByteArray bytes = toWindows1252(text);
+    const std::optional<QByteArray> narrow = utf8_ ? std::nullopt : exactlyWindows1252(text);
+    const QByteArray bytes = narrow ? *narrow : kUtf8Mark + text.toUtf8();
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly))
         return fail(QStringLiteral("%1 could not be opened for writing: %2").arg(path_, file.errorString()));

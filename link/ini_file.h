@@ -6,11 +6,15 @@
 #include <QStringList>
 
 // An ini file with the semantics of the Windows ini functions the program's files were made with:
-// sections and keys match without regard to case; values are written as given (no quoting, no list
-// splitting, backslashes kept) and read with surrounding blanks and one pair of enclosing quotes
-// removed; a missing key gives the caller's default while a key with an empty value gives empty text.
-// The text is Windows-1252 with CR LF line ends. Lines the program does not touch (other sections,
-// keys, comments, blank lines) keep their text and order.
+// sections and keys match without regard to case; values are read with surrounding blanks and one pair of
+// enclosing quotes removed, and written as given (no list splitting, backslashes kept) unless reading would change
+// them: a value with blanks around it or enclosed in quotes is written inside double quotes. A missing key gives the
+// caller's default while a key with an empty value gives empty text. Lines the program does not touch (other
+// sections, keys, comments, blank lines) keep their text and order.
+//
+// The text is Windows-1252 with CR LF line ends, which other programs read. A file that begins with the UTF-8
+// byte-order mark is UTF-8 and is written back so; a file whose text does not fit Windows-1252 is written as UTF-8
+// with the mark instead of losing characters.
 //
 // Writes are held in memory until UpdateFile, which replaces the file through a temporary file.
 class IniFile
@@ -38,6 +42,12 @@ public:
     void Clear();
 
     bool SectionExists(const QString &section) const;
+    // How often a section header of that name stands in the file; reads see only the first.
+    qsizetype SectionCount(const QString &section) const;
+    // How often the key stands in the first section of that name; reads see only the first.
+    qsizetype KeyCount(const QString &section, const QString &key) const;
+    // The file holds nothing but blank lines and comments.
+    bool IsEmpty() const;
     bool ValueExists(const QString &section, const QString &key) const;
     // The keys of the section in file order, spelled as in the file.
     QStringList ReadSection(const QString &section) const;
@@ -80,6 +90,7 @@ private:
 
     QString path_;
     QString loadError_;
+    bool utf8_ = false; // read with the UTF-8 byte-order mark
     QList<Section> sections_;
     NameIndex sectionIndex_; // the first section of each name
 };

@@ -18,7 +18,7 @@ char16_t Decode(uchar byte)
     return byte >= 0x80 && byte <= 0x9F ? kHighControls[byte - 0x80] : char16_t(byte);
 }
 
-char Encode(char16_t c)
+std::optional<char> Encode(char16_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return char(c);
@@ -26,7 +26,24 @@ char Encode(char16_t c)
         if (kHighControls[i] == c)
             return char(0x80 + i);
     }
-    return '?';
+    return std::nullopt;
+}
+
+// Stops at the first character that has no byte unless a replacement is given.
+std::optional<QByteArray> Encoded(const QString &text, std::optional<char> replacement)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const std::optional<char> byte = Encode(c.unicode());
+        if (!byte && !replacement)
+            return std::nullopt;
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i; // a character outside the BMP takes two units but gets one replacement
+        bytes += byte.value_or(*replacement);
+    }
+    return bytes;
 }
 
 } // namespace
@@ -59,13 +76,10 @@ QString fromMarkedUtf8OrWindows1252(const QByteArray &bytes)
 
 QByteArray toWindows1252(const QString &text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i; // a character outside the BMP takes two units but gets one '?'
-        bytes += Encode(c.unicode());
-    }
-    return bytes;
+    return *Encoded(text, '?');
+}
+
+std::optional<QByteArray> exactlyWindows1252(const QString &text)
+{
+    return Encoded(text, std::nullopt);
 }

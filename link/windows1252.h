@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 // The program's own data files are Windows-1252 text, for which Qt 6 has no codec.
 
@@ -19,3 +20,6 @@ QString fromMarkedUtf8OrWindows1252(const QByteArray &bytes);
 
 // Characters that Windows-1252 cannot hold become '?' (one per character, also outside the BMP).
 QByteArray toWindows1252(const QString &text);
+
+// The text in Windows-1252; nothing when a character of it has no place there.
+std::optional<QByteArray> exactlyWindows1252(const QString &text);

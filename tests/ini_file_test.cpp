@@ -52,6 +52,9 @@ private slots:
     void repeatedAndCaseFoldedNames();
     void failedWriteKeepsOldFile();
     void windows1252Text();
+    void roundTripsEveryValue_data();
+    void roundTripsEveryValue();
+    void utf8MarkIsReadAndKept();
 
 private:
     QString WriteFixture(const QString &name, const QByteArray &bytes);
@@ -151,8 +154,7 @@ void IniFileTest::readsIntegersAndBooleans()
 {
     QFETCH(QString, text);
     QFETCH(int, expected);
-    IniFile ini(dir_->filePath("numbers.ini"));
-    ini.WriteString("N", "Value", text);
+    const IniFile ini(WriteFixture("numbers.ini", toWindows1252("[N]\r\nValue=" + text + "\r\n")));
     QCOMPARE(ini.ReadInteger("N", "Value", -1), expected);
     // Booleans are integers; a text that is none gives the default, whichever it is.
     const bool isNumber = expected != -1;
@@ -335,6 +337,78 @@ void IniFileTest::windows1252Text()
 
     QCOMPARE(fromWindows1252("\x80\x8A\x9F\xE4"), QString::fromUtf8("€ŠŸä"));
     QCOMPARE(toWindows1252(QString::fromUtf8("€ – ✓ 😀")), QByteArray("\x80 \x96 ? ?"));
+}
+
+// A value comes back as it was written, and a file stays Windows-1252, byte for byte, as long as its text fits.
+void IniFileTest::roundTripsEveryValue_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("line"); // as the file holds it
+    QTest::addColumn<bool>("utf8");
+
+    const auto row = [](const char *name, const char *value, const char *line, bool utf8 = false) {
+        QTest::newRow(name) << QString::fromUtf8(value) << QString::fromUtf8(line) << utf8;
+    };
+    row("Windows-1252 letters", "Größe € Œ – ‰", "Value=Größe € Œ – ‰");
+    row("Polish letters", "Łódź, żółć", "Value=Łódź, żółć", true);
+    row("Cyrillic letters", "Привет, мир", "Value=Привет, мир", true);
+    row("outside the BMP", "Halle 😀", "Value=Halle 😀", true);
+    row("leading and trailing blanks", "  Halle 3 ", "Value=\"  Halle 3 \"");
+    row("a tab before", "\tHalle", "Value=\"\tHalle\"");
+    row("only blanks", "   ", "Value=\"   \"");
+    row("single quotes around", "'Halle 3'", "Value=\"'Halle 3'\"");
+    row("double quotes around", "\"Halle 3\"", "Value=\"\"Halle 3\"\"");
+    row("quotes of two kinds", "'Halle 3\"", "Value='Halle 3\"");
+    row("a lone quote", "\"", "Value=\"");
+    row("quotes inside", "Halle \"3\" Süd", "Value=Halle \"3\" Süd");
+    row("empty", "", "Value=");
+}
+
+void IniFileTest::roundTripsEveryValue()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, line);
+    QFETCH(bool, utf8);
+    const QString text = QString::fromUtf8("; Größe\r\n[A]\r\nOld=  Größe  \r\n");
+    const QString path = WriteFixture("values.ini", toWindows1252(text));
+    IniFile ini(path);
+    ini.WriteString("A", "Value", value);
+    QCOMPARE(ini.ReadString("A", "Value", "default"), value);
+    QVERIFY(ini.UpdateFile());
+
+    const QString written = text + line + "\r\n";
+    const QByteArray expected = utf8 ? "\xEF\xBB\xBF" + written.toUtf8() : toWindows1252(written);
+    QCOMPARE(FileBytes(path), expected);
+    const IniFile reread(path);
+    QCOMPARE(reread.ReadString("A", "Value", "default"), value);
+    QCOMPARE(reread.ReadString("A", "Old", "default"), QString::fromUtf8("Größe"));
+    QVERIFY(reread.UpdateFile());
+    QCOMPARE(FileBytes(path), expected);
+}
+
+// A file that begins with the UTF-8 byte-order mark, as editors save it: its first section is found, its letters
+// read as UTF-8, and it stays UTF-8 with the mark when written, even when all its text would fit Windows-1252.
+void IniFileTest::utf8MarkIsReadAndKept()
+{
+    const QByteArray marked =
+        "\xEF\xBB\xBF[Seriennummern]\r\n11601=57\r\nName=" + QString::fromUtf8("Größe").toUtf8() + "\r\n";
+    const QString path = WriteFixture("marked.ini", marked);
+    IniFile ini(path);
+    QCOMPARE(ini.SectionCount("seriennummern"), 1);
+    QCOMPARE(ini.ReadInteger("Seriennummern", "11601", 0), 57);
+    QCOMPARE(ini.ReadString("Seriennummern", "Name", {}), QString::fromUtf8("Größe"));
+    QVERIFY(ini.UpdateFile());
+    QCOMPARE(FileBytes(path), marked);
+
+    ini.WriteInteger("Seriennummern", "11601", 58);
+    QVERIFY(ini.UpdateFile());
+    QByteArray changed = marked;
+    changed.replace("57", "58");
+    QCOMPARE(FileBytes(path), changed);
+
+    // Only a mark at the very start is one: elsewhere its bytes are Windows-1252 text.
+    const QString unmarked = WriteFixture("unmarked.ini", "\r\n\xEF\xBB\xBF[Seriennummern]\r\n11601=57\r\n");
+    QCOMPARE(IniFile(unmarked).SectionCount("Seriennummern"), 0);
 }
 
 QTEST_GUILESS_MAIN(IniFileTest)

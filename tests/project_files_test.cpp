@@ -155,9 +155,8 @@ private slots:
         for (const auto &[file, source] : ProjectValues)
             opened << ShownText(file);
         QCOMPARE(opened, saved);
-        // The ini format keeps no blanks at the end of a value: a row without a name loses its last separator.
-        for (QString &row : devices)
-            row = row.trimmed();
+        // A row without a name ends in its separator's blanks, which come back too.
+        QVERIFY(devices.contains("_OWD6  FFFFFFFFFFFFFFFF  0  0  "));
         QCOMPARE(ListRows(Form1->RESTORE->ListBox6), devices);
         QCOMPARE(CustomerState(), customer);
         QCOMPARE(Form1->RESTORE->Text153->text(), QStringLiteral("FILE: Projekt Süd.ormix"));

@@ -1,10 +1,11 @@
 // libFuzzer target: arbitrary bytes as an ini file, read and written back by IniFile.
 //
 // Input: the file's bytes; after the last NUL byte, if there is one, "section" SOH "key" SOH "value" names one
-// value to write. Properties:
-// - a file written back unchanged keeps every line as it was, only with CR LF line ends;
-// - a written value reads back the same, in memory and from the file, and every other key of its section keeps
-//   its value.
+// value to write (the value in UTF-8 where it is valid UTF-8). Properties:
+// - a file written back unchanged keeps every line as it was, only with CR LF line ends; a file that begins with
+//   the UTF-8 byte-order mark keeps it and its text, in UTF-8;
+// - a written value reads back the same, in memory and from the file, also with blanks or quotes around it or with
+//   characters outside Windows-1252, and every other key of its section keeps its value.
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
@@ -30,6 +31,8 @@ struct Entry
     QString Value;
 };
 
+const QByteArray Utf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
+
 // The lines of the file as the program writes them: each ended by CR LF, whatever ended it before.
 QByteArray WithCrLf(const QByteArray &bytes)
 {
@@ -45,26 +48,35 @@ QByteArray WithCrLf(const QByteArray &bytes)
     return text;
 }
 
-bool IsPlain(const QString &text)
+// A file read back unchanged: a marked file is UTF-8, so bytes that are no UTF-8 come back as replacement characters.
+QByteArray Unchanged(const QByteArray &file)
 {
-    return !text.contains(u'\r') && !text.contains(u'\n') && text.trimmed() == text &&
-           fromWindows1252(toWindows1252(text)) == text;
+    if (!file.startsWith(Utf8Mark))
+        return WithCrLf(file);
+    return Utf8Mark + WithCrLf(QString::fromUtf8(file.sliced(Utf8Mark.size())).toUtf8());
 }
 
-// A value the file can hold as written: a name that keeps its place as a name, a value without the blanks or
-// quotes around it that reading removes.
-std::optional<Entry> PlainEntry(const QByteArray &tail)
+bool IsSingleLine(const QString &text)
+{
+    return !text.contains(u'\r') && !text.contains(u'\n');
+}
+
+bool IsPlainName(const QString &text)
+{
+    return IsSingleLine(text) && text.trimmed() == text;
+}
+
+// A name that keeps its place as a name, and any value on one line.
+std::optional<Entry> WritableEntry(const QByteArray &tail)
 {
     const QList<QByteArray> parts = tail.split('\x01');
     if (parts.size() != 3)
         return std::nullopt;
-    const Entry entry{fromWindows1252(parts[0]), fromWindows1252(parts[1]), fromWindows1252(parts[2])};
-    const bool quoted = entry.Value.size() >= 2 && entry.Value.front() == entry.Value.back() &&
-                        (entry.Value.front() == u'"' || entry.Value.front() == u'\'');
-    const bool sectionOk = IsPlain(entry.Section) && !entry.Section.contains(u']');
-    const bool keyOk = IsPlain(entry.Key) && !entry.Key.isEmpty() && !entry.Key.contains(u'=') &&
+    const Entry entry{fromWindows1252(parts[0]), fromWindows1252(parts[1]), fromMarkedUtf8OrWindows1252(parts[2])};
+    const bool sectionOk = IsPlainName(entry.Section) && !entry.Section.contains(u']');
+    const bool keyOk = IsPlainName(entry.Key) && !entry.Key.isEmpty() && !entry.Key.contains(u'=') &&
                        !entry.Key.startsWith(u';') && !entry.Key.startsWith(u'[');
-    if (!sectionOk || !keyOk || !IsPlain(entry.Value) || quoted)
+    if (!sectionOk || !keyOk || !IsSingleLine(entry.Value))
         return std::nullopt;
     return entry;
 }
@@ -92,9 +104,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const IniFile ini(path);
         RequireProperty(ini.UpdateFile(), "an unchanged file is written");
     }
-    RequireProperty(ReadFuzzFile(path) == WithCrLf(file), "an unchanged file keeps its lines");
+    RequireProperty(ReadFuzzFile(path) == Unchanged(file), "an unchanged file keeps its lines");
 
-    const std::optional<Entry> entry = nul < 0 ? std::nullopt : PlainEntry(input.mid(nul + 1));
+    const std::optional<Entry> entry = nul < 0 ? std::nullopt : WritableEntry(input.mid(nul + 1));
     if (!entry)
         return 0;
     IniFile ini(path);
