@@ -17,8 +17,19 @@ using Result = SerialNumberFile::Result;
 
 const QString Section = QStringLiteral("Seriennummern");
 
+// A file that could be read more than one way has no one last serial: the section not found (found by another
+// reader) would restart the article at 1, and of a section or key written twice each reader may take another.
+bool ReadsOneWay(const IniFile &ini, const QString &articleNo)
+{
+    if (ini.SectionCount(Section) == 0)
+        return ini.IsEmpty();
+    return ini.SectionCount(Section) == 1 && ini.KeyCount(Section, articleNo) <= 1;
+}
+
 std::optional<int> LastSerialIn(const IniFile &ini, const QString &articleNo)
 {
+    if (!ReadsOneWay(ini, articleNo))
+        return std::nullopt;
     return StoredSerial(ini.ReadString(Section, articleNo, QStringLiteral("0")));
 }
 

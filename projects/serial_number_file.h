@@ -6,7 +6,8 @@
 
 // The central serial-number file, shared by the production stations: an ini text whose section "Seriennummern"
 // holds, under each article number, the last serial number given to that article, in decimal. A missing key
-// means 0.
+// means 0. A file that holds more than blank lines and comments but not that section, holds it twice, or holds an
+// article's key twice in it, is unreadable for the article: no number is proposed from it or stored in it.
 //
 // Stations take turns through a lock file beside it: every change reads the file afresh under the lock, decides
 // on the number it then holds, and replaces the whole file at once, other keys kept.
@@ -25,7 +26,7 @@ public:
         AboveNext,  // the serial skips numbers; stored only once confirmed
         BelowLast,  // never stored: a stored number is never lowered
         Exhausted,  // the article's last serial is the highest there is
-        Unreadable, // the article's value is no serial
+        Unreadable, // the article's value is no serial, or the file reads more than one way
         NoFolder,   // the file's folder does not exist
         NotWritten  // locked by another station for too long, unreadable, read-only, or the write failed
     };

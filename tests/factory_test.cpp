@@ -324,6 +324,70 @@ private slots:
         QCOMPARE(Form7->Shown.size(), file == "unreadable" ? 1 : 0);
     }
 
+    // A central file that could be read more than one way proposes nothing and stops SET before anything is sent,
+    // the file left as it was; a file that reads one way, with the UTF-8 mark of an editor or empty, goes on.
+    void centralFileReadOneWay_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after"); // empty: as before, and SET refused
+        const QByteArray mark = "\xEF\xBB\xBF";
+        const QByteArray plain = "[Seriennummern]\r\n12345=57\r\n1000130=7\r\n";
+        const auto row = [](const char *name, const QByteArray &before, const QByteArray &after = {}) {
+            QTest::newRow(name) << before << after;
+        };
+        row("today's plain file", plain, "[Seriennummern]\r\n12345=58\r\n1000130=7\r\n");
+        row("UTF-8 mark before the section", mark + plain, mark + "[Seriennummern]\r\n12345=58\r\n1000130=7\r\n");
+        row("another article's key twice", plain + "1000130=8\r\n",
+            "[Seriennummern]\r\n12345=58\r\n1000130=7\r\n1000130=8\r\n");
+        row("empty file", "", "[Seriennummern]\r\n12345=1\r\n");
+        row("only blank lines and comments", "\r\n; Zentraldatei\r\n",
+            "\r\n; Zentraldatei\r\n\r\n[Seriennummern]\r\n12345=1\r\n");
+        row("the section twice", plain + "[Seriennummern]\r\n12345=3\r\n");
+        row("the section twice, the key in the first only", plain + "[seriennummern]\r\n1000130=9\r\n");
+        row("the key twice", "[Seriennummern]\r\n12345=57\r\n12345 = 12\r\n");
+        row("keys but no section", "12345=57\r\n");
+        row("only another section", "[Andere]\r\nBemerkung=bleibt\r\n");
+    }
+    void centralFileReadOneWay()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        WriteBytes(SerialFile(), before);
+        Start(true);
+        QVERIFY(Link->ConnectTcp());
+        Prepare(true);
+        const bool readable = !after.isEmpty();
+        const int serial = readable ? (before.contains("12345=57") ? 58 : 1) : 0;
+        QCOMPARE(Intern()->Edit18->text(), readable ? QString::number(serial) : QString("---"));
+        const QString unreadable =
+            Shown("INFORMATION", "In der Datei\n\r" + SerialFile() +
+                                     "\n\rist die letzte Seriennummer von Artikel 12345 nicht lesbar.");
+        if (!readable) {
+            QCOMPARE(ShownMessages(), QStringList{unreadable});
+            // The file may turn so after the proposal, as when a copy is joined in by hand: SET reads it afresh.
+            WriteIni(SerialFile(), Serials);
+            Form1->ComboBox4Change();
+            QCOMPARE(Intern()->Edit18->text(), QString("58"));
+            WriteBytes(SerialFile(), before);
+            Form7->Shown.clear();
+        }
+
+        PlayedController controller;
+        controller.Click(Intern()->Button100);
+        controller.ReportsWhatSetTook();
+        controller.Run();
+        if (!readable) {
+            QCOMPARE(ShownMessages(), QStringList{unreadable});
+            QCOMPARE(controller.Sent, (QList<QPair<int, QString>>{}));
+            QVERIFY(Intern()->Button100->isEnabled());
+            QCOMPARE(FileBytes(SerialFile()), before);
+            return;
+        }
+        QCOMPARE(ShownMessages(), QStringList());
+        QCOMPARE(controller.Programmed(), QList<int>{serial});
+        QCOMPARE(FileBytes(SerialFile()), after);
+    }
+
     // A stored number outside the serial range is no last serial: nothing is proposed from it and nothing stored
     // over it, and the operator is told. The highest serial leaves nothing to propose.
     void storedSerialOutsideRange_data()
