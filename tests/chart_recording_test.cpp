@@ -110,6 +110,14 @@ class ChartRecordingTest : public QObject
         Form16->show();
         Form16->AutoAssignCount = TForm16::AutoAssignLimit;
     }
+    // Line 1 on device 3, the only line recorded.
+    void RecordDevice3()
+    {
+        MakeWindows();
+        ShowChart();
+        SetLine(1, "OWD3", "");
+        Form16->CheckBox9->setChecked(true);
+    }
 
 private slots:
     void init()
@@ -195,10 +203,7 @@ private slots:
 
     void newFileWhenColumnsChangeAndNoFileIsOverwritten()
     {
-        MakeWindows();
-        ShowChart();
-        SetLine(1, "OWD3", "");
-        Form16->CheckBox9->setChecked(true);
+        RecordDevice3();
         WriteBytes(Form1->DataDir + FirstFile, "older file\r\n");
 
         Form16->Chartdarstellung("_OWD3|1");
@@ -217,10 +222,7 @@ private slots:
 
     void steadyTrafficStillRecords()
     {
-        MakeWindows();
-        ShowChart();
-        SetLine(1, "OWD3", "");
-        Form16->CheckBox9->setChecked(true);
+        RecordDevice3();
         // A line every 100 ms for 20 s: the 1.2 s pause never comes.
         for (int tick = 1; tick <= 200; ++tick) {
             Form16->Chartdarstellung("_OWD3|" + QString::number(tick));
@@ -251,10 +253,7 @@ private slots:
 
     void failedAppendKeepsTheValue()
     {
-        MakeWindows();
-        ShowChart();
-        SetLine(1, "OWD3", "");
-        Form16->CheckBox9->setChecked(true);
+        RecordDevice3();
         Form16->Chartdarstellung("_OWD3|1");
         Ticks(TForm16::RecordDelayTicks);
         // The record file becomes something no record can be appended to.
@@ -283,10 +282,7 @@ private slots:
     // line stays whole; the status shows each run of failures anew.
     void fullDiskKeepsWholeRows()
     {
-        MakeWindows();
-        ShowChart();
-        SetLine(1, "OWD3", "");
-        Form16->CheckBox9->setChecked(true);
+        RecordDevice3();
         Form16->Chartdarstellung("_OWD3|1");
         Ticks(TForm16::RecordDelayTicks);
         const QString path = Form1->DataDir + FirstFile;
