@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "link/windows1252.h"
+#include "recording/record_file.h"
 
 namespace ChartRecord {
 
@@ -76,19 +77,9 @@ QString Create(const QString &folder, const QString &name, const QString &header
     return {};
 }
 
-bool Append(const QString &path, const QString &row, QString *errorText)
+bool Append(const QString &path, const Text &record, QString *errorText)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly)) {
-        *errorText = file.errorString();
-        return false;
-    }
-    const QByteArray bytes = RecordLine(row);
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        *errorText = file.errorString();
-        return false;
-    }
-    return true;
+    return RecordFile::Append(path, RecordLine(record.Header), RecordLine(record.Row), errorText);
 }
 
 } // namespace ChartRecord

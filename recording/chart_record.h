@@ -12,9 +12,9 @@ namespace ChartRecord {
 // What one active chart line gives a record.
 struct Line
 {
-    QString Name;          // source and channel, as "OWD3_2"
-    QString Value;         // the decimal value, empty when the line has none
-    int OwdNo = 0;         // the device of its last MODBUS data, 0 for none
+    QString Name;  // source and channel, as "OWD3_2"
+    QString Value; // the decimal value, empty when the line has none
+    int OwdNo = 0; // the device of its last MODBUS data, 0 for none
     qint32 Status = 0;
     qint32 ErrorCounter = 0;
     qint32 Article = 0;
@@ -37,7 +37,8 @@ QString FileName(const QDateTime &start);
 // "_2" ... before ".csv". The name used, or empty on failure with the reason in errorText.
 QString Create(const QString &folder, const QString &name, const QString &header, QString *errorText);
 
-// Appends one record line; false with the reason when it could not be written.
-bool Append(const QString &path, const QString &row, QString *errorText);
+// Appends the record's row, whole or not at all (a file found missing or empty gets the header first); false with the
+// reason when it could not be written.
+bool Append(const QString &path, const Text &record, QString *errorText);
 
 } // namespace ChartRecord

@@ -118,7 +118,7 @@ void TForm16::ProcDatensatzAnlegen()
         ChartRecordHeader = record.Header;
     }
     if (ChartRecordFileName.isEmpty() ||
-        !ChartRecord::Append(QDir(folder).filePath(ChartRecordFileName), record.Row, &error)) {
+        !ChartRecord::Append(QDir(folder).filePath(ChartRecordFileName), record, &error)) {
         // The values wait for the next record; the reason is shown once, until a record is written again.
         if (!RecordFailing) {
             RecordStatusText->setText("CHART DATA NOT STORED IN " + QDir::toNativeSeparators(folder) + ": " + error);

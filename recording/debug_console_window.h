@@ -115,5 +115,5 @@ private:
     qint64 SecondTicks = 0;
     qint64 PauseTicks = 0;
     qint64 LastQueueSendTick = 0;
-    bool RecordFailureShown = false; // once per chosen record file
+    bool RecordFailureShown = false; // once per run of failed lines
 };

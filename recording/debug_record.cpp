@@ -2,7 +2,6 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTime>
 
@@ -11,6 +10,7 @@
 #include "link/regional.h"
 #include "link/windows1252.h"
 #include "recording/debug_console_window.h"
+#include "recording/record_file.h"
 #include "workbench/main_window.h"
 #include "workbench/save_file_dialog.h"
 #include "workbench/windows.h"
@@ -53,18 +53,20 @@ void TForm19::CheckBox16Change()
     RecordFailureShown = false;
 }
 
-// A new file starts with the header line; header and line are written together.
+// A new or empty file starts with the header line; header and line are written together.
 void TForm19::ProcDatensatzAnlegen(const QString &text)
 {
-    QFile file(DebugRecordFileName);
-    const QByteArray bytes = (file.exists() ? QByteArray() : RecordHeader) + RecordLine(text);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Append) && file.write(bytes) == bytes.size() && file.flush())
+    QString error;
+    if (RecordFile::Append(DebugRecordFileName, RecordHeader, RecordLine(text), &error)) {
+        RecordFailureShown = false;
         return;
-    ShowRecordFailure(file.errorString());
+    }
+    ShowRecordFailure(error);
 }
 
-// Lines keep coming while the record cannot be written: the message comes once per chosen file, and after the line
-// that failed, so the receive path and the scheduler are not held up by it.
+// Lines keep coming while the record cannot be written: the message comes once for a run of failed lines, and after
+// the line that failed, so the receive path and the scheduler are not held up by it. A line written again ends the
+// run, so a later failure is told again.
 void TForm19::ShowRecordFailure(const QString &reason)
 {
     if (RecordFailureShown)

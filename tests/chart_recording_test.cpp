@@ -1,7 +1,7 @@
 // The chart window's timer, records, MODBUS poll cycle and settings, and the storage-folder dialog.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -10,13 +10,15 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 #include <QTreeView>
-#include <QTest>
+#include <cerrno>
 #include <qcustomplot.h>
 
 #include "chart_lines.h"
 #include "control_text.h"
+#include "file_size_limit.h"
 #include "link/ini_file.h"
 #include "link/interface_page.h"
 #include "link/message_dialog.h"
@@ -108,6 +110,14 @@ class ChartRecordingTest : public QObject
         Form16->show();
         Form16->AutoAssignCount = TForm16::AutoAssignLimit;
     }
+    // Line 1 on device 3, the only line recorded.
+    void RecordDevice3()
+    {
+        MakeWindows();
+        ShowChart();
+        SetLine(1, "OWD3", "");
+        Form16->CheckBox9->setChecked(true);
+    }
 
 private slots:
     void init()
@@ -193,10 +203,7 @@ private slots:
 
     void newFileWhenColumnsChangeAndNoFileIsOverwritten()
     {
-        MakeWindows();
-        ShowChart();
-        SetLine(1, "OWD3", "");
-        Form16->CheckBox9->setChecked(true);
+        RecordDevice3();
         WriteBytes(Form1->DataDir + FirstFile, "older file\r\n");
 
         Form16->Chartdarstellung("_OWD3|1");
@@ -215,10 +222,7 @@ private slots:
 
     void steadyTrafficStillRecords()
     {
-        MakeWindows();
-        ShowChart();
-        SetLine(1, "OWD3", "");
-        Form16->CheckBox9->setChecked(true);
+        RecordDevice3();
         // A line every 100 ms for 20 s: the 1.2 s pause never comes.
         for (int tick = 1; tick <= 200; ++tick) {
             Form16->Chartdarstellung("_OWD3|" + QString::number(tick));
@@ -249,10 +253,7 @@ private slots:
 
     void failedAppendKeepsTheValue()
     {
-        MakeWindows();
-        ShowChart();
-        SetLine(1, "OWD3", "");
-        Form16->CheckBox9->setChecked(true);
+        RecordDevice3();
         Form16->Chartdarstellung("_OWD3|1");
         Ticks(TForm16::RecordDelayTicks);
         // The record file becomes something no record can be appended to.
@@ -274,6 +275,40 @@ private slots:
         Ticks(TForm16::RecordDelayTicks);
         QCOMPARE(RecordLines(FirstFile), (QStringList{"Datum;Uhrzeit;OWD3;", "14.12.2026;21:45:03;42;"}));
         QCOMPARE(Form16->ChartLineValue[1], NoValue);
+        QVERIFY(Form16->RecordStatusText->text().isEmpty());
+    }
+
+    // A full disk stops a row part-way: the row is cut off again and its values wait for the next record, so every
+    // line stays whole; the status shows each run of failures anew.
+    void fullDiskKeepsWholeRows()
+    {
+        RecordDevice3();
+        Form16->Chartdarstellung("_OWD3|1");
+        Ticks(TForm16::RecordDelayTicks);
+        const QString path = Form1->DataDir + FirstFile;
+        const auto recordOnFullDisk = [&path](int value) {
+            Form16->Chartdarstellung("_OWD3|" + QString::number(value));
+            const FileSizeLimit limit(path, 10);
+            Ticks(TForm16::RecordDelayTicks);
+            return limit.Set;
+        };
+        const auto recordAgain = [] {
+            Form16->Chartdarstellung("_OWD9|1");
+            Ticks(TForm16::RecordDelayTicks);
+        };
+        const QString status =
+            "CHART DATA NOT STORED IN " + QDir::toNativeSeparators(Form1->DataDir) + ": File too large";
+
+        QVERIFY(recordOnFullDisk(2));
+        QCOMPARE(Form16->RecordStatusText->text(), status);
+        QCOMPARE(Form16->ChartLineValue[1], 2);
+        recordAgain();
+        QVERIFY(Form16->RecordStatusText->text().isEmpty());
+        QVERIFY(recordOnFullDisk(3));
+        QCOMPARE(Form16->RecordStatusText->text(), status);
+        recordAgain();
+        QCOMPARE(RecordLines(FirstFile), (QStringList{"Datum;Uhrzeit;OWD3;", "14.12.2026;21:45:03;1;",
+                                                      "14.12.2026;21:45:03;2;", "14.12.2026;21:45:03;3;"}));
         QVERIFY(Form16->RecordStatusText->text().isEmpty());
     }
 

@@ -13,7 +13,9 @@
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimer>
+#include <cerrno>
 
+#include "file_size_limit.h"
 #include "link/clock.h"
 #include "link/command_memo.h"
 #include "link/message_dialog.h"
@@ -139,6 +141,7 @@ private slots:
 
     void recordHeaderOnlyForANewFile();
     void recordFailureIsShownOnce();
+    void recordKeepsWholeLinesOnAFullDisk();
     void recordFolderIsOpened();
 
     void settingsNeverLoadedAreNotWritten();
@@ -543,6 +546,33 @@ void DebugConsoleTest::recordFailureIsShownOnce()
     QCOMPARE(Form7->Shown[0].Caption, QString("INFORMATION"));
     QVERIFY(Form7->Shown[0].Text.contains("record.csv"));
     QCOMPARE(Form19->DebugRecordEnabled, quint8(1));
+}
+
+// A full disk stops a line part-way, here the very first one with its header: the line is cut off again, so the next
+// one starts a row of its own (and an emptied file gets its header). Each run of failed lines is told once.
+void DebugConsoleTest::recordKeepsWholeLinesOnAFullDisk()
+{
+    Answer = Folder->filePath("record.csv");
+    Form19->CheckBox16->setChecked(true);
+    const auto receiveOnFullDisk = [this](const QString &lines) {
+        const FileSizeLimit limit(Answer, 10);
+        Form1->ProcEmpfangen(lines, Source::Serial);
+        return limit.Set;
+    };
+    QVERIFY(receiveOnFullDisk("_RUN|1\r\n"));
+    QCOMPARE(FileBytesOrMissing(Answer), QByteArray());
+    Form1->ProcEmpfangen("_RUN|2\r\n", Source::Serial);
+    QVERIFY(receiveOnFullDisk("_RUN|3\r\n_RUN|4\r\n"));
+    Form1->ProcEmpfangen("_RUN|5\r\n", Source::Serial);
+    QCoreApplication::processEvents();
+
+    const QString expected = "Datum;Uhrzeit;Daten;\r\n" + RecordLinePattern("_RUN|2") + RecordLinePattern("_RUN|5");
+    const QString record = QString::fromLatin1(FileBytesOrMissing(Answer));
+    QVERIFY2(QRegularExpression("^" + expected + "$").match(record).hasMatch(), qPrintable(record));
+    QCOMPARE(Form7->Shown.size(), 2);
+    for (const TForm7::ShownMessage &shown : Form7->Shown)
+        QCOMPARE(shown.Text,
+                 "THE COMMANDMESSAGES COULD NOT BE WRITTEN TO THE FILE:\n" + Answer + u'\n' + qt_error_string(EFBIG));
 }
 
 void DebugConsoleTest::recordFolderIsOpened()
