@@ -51,7 +51,7 @@ public:
     struct Client
     {
         QByteArray Pending;    // read from the socket, not yet taken: whole lines and the start of one
-        qsizetype Checked = 0; // the start of Pending's first line found to be text, not looked at again
+        qsizetype Checked = 0; // bytes of Pending's first line found to be text so far; not looked at again
         bool Gone = false;     // it has hung up; its lines still waiting are taken before it is dropped
     };
     QHash<QTcpSocket *, Client> RelayClients;
