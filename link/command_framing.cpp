@@ -1,15 +1,28 @@
 #include "link/command_framing.h"
 
+#include "link/windows1252.h"
+
 namespace {
 
 constexpr qsizetype MaxNetworkCommand = 256;
 
-QByteArray LowBytes(const QString &text)
+// A character beyond the first 256 is not cut to its low 8 bits: that may be a control byte, and "č" (U+010D) would
+// be a CR that ends the command early and sends the rest as a command of its own.
+QByteArray WireBytes(const QString &text)
 {
     QByteArray bytes;
     bytes.reserve(text.size());
-    for (const QChar c : text)
-        bytes.append(char(c.unicode() & 0xFF));
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype wide = at;
+        while (wide < text.size() && text[wide].unicode() > 0xFF)
+            ++wide;
+        if (wide > at) {
+            bytes += toWindows1252(text.sliced(at, wide - at));
+            at = wide;
+        } else {
+            bytes.append(char(text[at++].unicode()));
+        }
+    }
     return bytes;
 }
 
@@ -17,15 +30,15 @@ QByteArray LowBytes(const QString &text)
 
 QByteArray TcpCommandFrame(const QString &command)
 {
-    return LowBytes(command.left(MaxNetworkCommand)) + "\r\n";
+    return WireBytes(command.left(MaxNetworkCommand)) + "\r\n";
 }
 
 QByteArray UdpCommandFrame(const QString &command)
 {
-    return LowBytes((command + u'\r').left(MaxNetworkCommand));
+    return WireBytes((command + u'\r').left(MaxNetworkCommand));
 }
 
 QByteArray SerialCommandFrame(const QString &command)
 {
-    return LowBytes(command) + '\r';
+    return WireBytes(command) + '\r';
 }

@@ -3,7 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
-// A command line as each transport puts it on the wire; every character goes out as its low 8 bits.
+// A command line as each transport puts it on the wire. Each of the first 256 characters goes out as its one byte,
+// as received lines come in; a character beyond them as its Windows-1252 byte, or "?" when Windows-1252 has none.
 
 // The first 256 characters and CR LF.
 QByteArray TcpCommandFrame(const QString &command);

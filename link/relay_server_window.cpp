@@ -4,7 +4,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
-#include "link/relay_http_refusal.h"
+#include "link/relay_line_check.h"
 #include "workbench/data_debug_page.h"
 #include "workbench/main_window.h"
 #include "workbench/windows.h"
@@ -86,28 +86,35 @@ void TForm18::ReadClients()
 }
 
 // A line is the text up to LF, without the CR before it, handed over unchanged. Each line is looked at before it is
-// queued: a client that speaks HTTP is dropped at its first line (the request line), or at the first header field
-// when its first line was something else, and nothing from that line on reaches the controller.
+// queued, and the start of one as soon as it arrives: a client is dropped at the first line that holds other than
+// text or that is part of an HTTP request, and nothing from that line on reaches the controller. The lines it sent
+// before are relayed.
 bool TForm18::IdTCPServer1Execute(QTcpSocket *client)
 {
     const auto found = RelayClients.find(client);
     if (found == RelayClients.end())
         return false;
     QByteArray &pending = found->Pending;
-    qsizetype end = pending.indexOf('\n');
-    if (end < 0) {
+    CommandTextScan scan = ScanCommandText(pending, found->Checked);
+    if (scan.What == CommandTextScan::Open) {
         // Reading the socket's buffer empty is what lets it take more from the system.
         pending += client->read(ReadBufferSize - pending.size());
-        end = pending.indexOf('\n');
+        scan = ScanCommandText(pending, scan.At);
     }
-    if (end < 0) {
+    if (scan.What == CommandTextScan::ControlByte) {
+        Refuse(client, BinaryRefusedNote);
+        return false;
+    }
+    if (scan.What == CommandTextScan::Open) {
+        found->Checked = scan.At;
         // One more byte may be the CR of a line of full length.
         if (pending.size() > MaxLineLength + 1 || found->Gone)
             DropClient(client);
         return false;
     }
-    QByteArray line = pending.left(end);
-    pending.remove(0, end + 1);
+    QByteArray line = pending.left(scan.At);
+    pending.remove(0, scan.At + 1);
+    found->Checked = 0;
     if (line.endsWith('\r'))
         line.chop(1);
     if (line.size() > MaxLineLength) {
@@ -115,11 +122,10 @@ bool TForm18::IdTCPServer1Execute(QTcpSocket *client)
         return false;
     }
     const QString text = QString::fromLatin1(line);
-    if ((!found->FirstLineTaken && IsHttpRequestLine(text)) || IsHttpHeaderField(text)) {
-        RefuseHttp(client);
+    if (IsHttpRequestLine(text) || IsHttpHeaderField(text)) {
+        Refuse(client, HttpRefusedNote);
         return false;
     }
-    found->FirstLineTaken = true;
     RelayCommandQueue.append(text);
     return true;
 }
@@ -134,10 +140,10 @@ void TForm18::ClientGone(QTcpSocket *client)
     ReadClients();
 }
 
-void TForm18::RefuseHttp(QTcpSocket *client)
+void TForm18::Refuse(QTcpSocket *client, const QString &note)
 {
     DropClient(client);
-    Form1->TabItem8->ShowNote(HttpRefusedNote);
+    Form1->TabItem8->ShowNote(note);
 }
 
 // Every write goes to the system at once, so only a client that stops reading collects bytes here.

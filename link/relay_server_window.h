@@ -21,8 +21,9 @@ public:
     // Back-pressure: no client is read while the queue holds QueueLimit lines, and one tick sends at most that
     // many. What a fast client sends meanwhile waits in its own socket buffers, so nothing is dropped.
     static constexpr qsizetype QueueLimit = 64;
-    // Shown in the command memo when a client is dropped for speaking HTTP.
+    // Shown in the command memo when a client is dropped for speaking HTTP, or for sending other than text.
     static inline const QString HttpRefusedNote = QStringLiteral("RELAY: HTTP REQUEST REFUSED");
+    static inline const QString BinaryRefusedNote = QStringLiteral("RELAY: BINARY DATA REFUSED");
 
     TForm18();
     // Stops the relay first: a client closed while the window is half torn down must not call back into it.
@@ -49,9 +50,9 @@ public:
 
     struct Client
     {
-        QByteArray Pending;          // read from the socket, not yet taken: whole lines and the start of one
-        bool FirstLineTaken = false; // its first line was no HTTP request line
-        bool Gone = false;           // it has hung up; its lines still waiting are taken before it is dropped
+        QByteArray Pending;    // read from the socket, not yet taken: whole lines and the start of one
+        qsizetype Checked = 0; // bytes of Pending's first line found to be text so far; not looked at again
+        bool Gone = false;     // it has hung up; its lines still waiting are taken before it is dropped
     };
     QHash<QTcpSocket *, Client> RelayClients;
 
@@ -60,6 +61,6 @@ private:
     // Takes one line of the client into the queue; false when it has no whole line waiting or was dropped.
     bool IdTCPServer1Execute(QTcpSocket *client);
     void ClientGone(QTcpSocket *client);
-    void RefuseHttp(QTcpSocket *client);
+    void Refuse(QTcpSocket *client, const QString &note);
     void DropClient(QTcpSocket *client);
 };

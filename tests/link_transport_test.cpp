@@ -63,6 +63,10 @@ private slots:
         QTest::newRow("serial command") << Transport::Serial << "get,sys,run" << QByteArray("get,sys,run\r");
         QTest::newRow("serial empty") << Transport::Serial << "" << QByteArray("\r");
         QTest::newRow("serial 300 characters whole") << Transport::Serial << long300 << QByteArray(300, 'x') + '\r';
+        // "č" (U+010D) must not become a CR that ends the command early.
+        QTest::newRow("TCP letters beyond the first 256")
+            << Transport::Tcp << QString::fromUtf8("set,owd,name,3,Ko\u010d\u20ac\u0160\U0001F600i")
+            << QByteArray("set,owd,name,3,Ko?\x80\x8A?i\r\n");
         QTest::newRow("serial low 8 bits") << Transport::Serial << QString::fromUtf8("\u00b0C")
                                            << QByteArray("\xb0"
                                                          "C\r");

@@ -1,13 +1,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <memory>
 
 #include "link/message_dialog.h"
-#include "link/relay_http_refusal.h"
+#include "link/relay_line_check.h"
 #include "link/relay_server_window.h"
 #include "link/tcp_client.h"
 #include "link_fixture.h"
@@ -53,10 +54,64 @@ const QByteArray BrowserPost = "POST / HTTP/1.1\r\nHost: 127.0.0.1:4999\r\nConne
                                "Content-Length: 19\r\nOrigin: http://web.example\r\nContent-Type: text/plain\r\n"
                                "User-Agent: Mozilla/5.0\r\n\r\nset,sys,facreset,1\n";
 
-int RefusalNotes()
+// The relay's notes in the command memo.
+QStringList RelayNotes()
 {
-    return int(LinkFixture::MemoLines().count(TForm18::HttpRefusedNote));
+    return LinkFixture::MemoLines().filter(QRegularExpression("^RELAY: "));
 }
+
+// The bytes, after their length in `size` bytes, most significant first: how TLS frames its fields.
+QByteArray Sized(int size, const QByteArray &bytes)
+{
+    QByteArray length;
+    for (int shift = 8 * (size - 1); shift >= 0; shift -= 8)
+        length += char(bytes.size() >> shift & 0xFF);
+    return length + bytes;
+}
+
+QByteArray TlsExtension(const char *typeHex, const QByteArray &data)
+{
+    return QByteArray::fromHex(typeHex) + Sized(2, data);
+}
+
+// The first record a browser sends to an https address: a ClientHello of TLS 1.2 framing, with the session id and
+// the extensions that decide what it resumes.
+QByteArray TlsClientHello(const QByteArray &sessionId, const char *cipherSuitesHex, const QByteArray &extensions)
+{
+    const QByteArray random(32, '\x5A');
+    const QByteArray hello = QByteArray::fromHex("0303") + random + Sized(1, sessionId) +
+                             Sized(2, QByteArray::fromHex(cipherSuitesHex)) + QByteArray::fromHex("0100") +
+                             Sized(2, extensions);
+    return QByteArray::fromHex("160301") + Sized(2, QByteArray::fromHex("01") + Sized(3, hello));
+}
+
+// What a web page puts into a session id or ticket that its server chose: LFs, so that the bytes before them make
+// lines of their own, then a command.
+const QByteArray PoisonedSession = QByteArray(8, '\n') + "set,sys,name,TLSPOISON\r\n";
+
+// Resuming a TLS 1.2 session: the session id, 32 bytes at most, is the server's choice.
+QByteArray Tls12Resumption()
+{
+    return TlsClientHello(PoisonedSession, "c02fc030",
+                          TlsExtension("0023", {}) + TlsExtension("ff01", QByteArray::fromHex("00")));
+}
+
+// Resuming a TLS 1.3 session: the ticket in the pre-shared-key extension, which comes last, is the server's choice.
+QByteArray Tls13Resumption()
+{
+    const QByteArray keyShare = QByteArray::fromHex("001d") + Sized(2, QByteArray(32, '\x33'));
+    const QByteArray identity = Sized(2, PoisonedSession + QByteArray(16, '\x77')) + QByteArray::fromHex("00002710");
+    const QByteArray binder = Sized(1, QByteArray(32, '\x44'));
+    return TlsClientHello(
+        QByteArray(32, '\x11'), "130113021303",
+        TlsExtension("002b", QByteArray::fromHex("020304")) + TlsExtension("000a", QByteArray::fromHex("0002001d")) +
+            TlsExtension("000d", QByteArray::fromHex("000408040403")) + TlsExtension("0033", Sized(2, keyShare)) +
+            TlsExtension("002d", QByteArray::fromHex("0101")) +
+            TlsExtension("0029", Sized(2, identity) + Sized(2, binder)));
+}
+
+// A STUN binding request with its fingerprint, as a browser sends it over TCP to a TURN server a page named.
+const QByteArray StunBindingRequest = QByteArray::fromHex("000100082112a442b7e7a701bc34d686fa87dfae80280004e57a3bcf");
 
 } // namespace
 
@@ -138,71 +193,132 @@ private slots:
                      QByteArray("get,sys,info\r\nget,sys,info\r\nget,sys,run\r\n"));
     }
 
-    // A client that speaks HTTP is dropped before anything it sent is queued: at its request line, or at a header
-    // field when its first line was something else. A plain client beside it is still relayed.
-    void httpClientsAreRefused_data()
+    // Only text command lines pass. A client is dropped at the first line that holds a control byte other than the
+    // CR of its line end, or DEL, or that belongs to an HTTP request, and the memo says why: what a web page makes a
+    // browser send (HTTP, TLS, STUN) never reaches the controller. The lines before are relayed, and so is a plain
+    // client beside it.
+    void onlyTextCommandLinesAreRelayed_data()
     {
         QTest::addColumn<QList<QByteArray>>("parts"); // sent one after the other, with a pause between
         QTest::addColumn<QByteArray>("relayed");
-        QTest::newRow("browser POST with a command body") << QList<QByteArray>{BrowserPost} << QByteArray();
+        QTest::addColumn<QString>("note"); // empty: the client stays
+        const QString http = TForm18::HttpRefusedNote;
+        const QString binary = TForm18::BinaryRefusedNote;
+        QTest::newRow("browser POST with a command body") << QList<QByteArray>{BrowserPost} << QByteArray() << http;
         QTest::newRow("request line arriving in pieces")
-            << QList<QByteArray>{"PO", "ST /x HTTP/1", ".1\r\nHost: a\r\n\r\nset,sys,facreset,1\r\n"} << QByteArray();
+            << QList<QByteArray>{"PO", "ST /x HTTP/1", ".1\r\nHost: a\r\n\r\nset,sys,facreset,1\r\n"} << QByteArray()
+            << http;
         QTest::newRow("GET, LF only, command in the target")
-            << QList<QByteArray>{"GET /?set,sys,facreset,1 HTTP/1.0\n\nset,sys,facreset,1\n"} << QByteArray();
+            << QList<QByteArray>{"GET /?set,sys,facreset,1 HTTP/1.0\n\nset,sys,facreset,1\n"} << QByteArray() << http;
         QTest::newRow("unknown method, lower-case version")
-            << QList<QByteArray>{"M-SEARCH * http/1.1\r\nset,sys,facreset,1\r\n"} << QByteArray();
+            << QList<QByteArray>{"M-SEARCH * http/1.1\r\nset,sys,facreset,1\r\n"} << QByteArray() << http;
+        QTest::newRow("HTTP/2 preface") << QList<QByteArray>{"PRI * HTTP/2.0\r\n\r\nSM\r\n\r\n"} << QByteArray()
+                                        << http;
         QTest::newRow("header field first, any letter case")
-            << QList<QByteArray>{"cOnTeNt-TyPe: text/plain\r\nset,sys,facreset,1\r\n"} << QByteArray();
-        // A browser always begins with the request line; a tool that sends a command first is not one, so the
-        // command goes on, and the client is dropped at the header field.
+            << QList<QByteArray>{"cOnTeNt-TyPe: text/plain\r\nset,sys,facreset,1\r\n"} << QByteArray() << http;
         QTest::newRow("header field after a command")
             << QList<QByteArray>{"get,sys,info\nOrigin: http://web.example\nset,sys,facreset,1\n"}
-            << QByteArray("get,sys,info\r\n");
+            << QByteArray("get,sys,info\r\n") << http;
+        QTest::newRow("blank first line, then a request line")
+            << QList<QByteArray>{"\r\nPOST / HTTP/1.1\r\n\r\nset,sys,facreset,1\r\n"} << QByteArray("\r\n") << http;
+        // The record header alone first: it is refused before the rest has arrived.
+        const QByteArray tls12 = Tls12Resumption();
+        QTest::newRow("TLS 1.2 ClientHello, commands in its session id")
+            << QList<QByteArray>{tls12.left(5), tls12.mid(5)} << QByteArray() << binary;
+        QTest::newRow("TLS 1.3 ClientHello, commands in its ticket")
+            << QList<QByteArray>{Tls13Resumption()} << QByteArray() << binary;
+        // No LF at all: refused while it waits for an answer.
+        QTest::newRow("STUN binding request") << QList<QByteArray>{StunBindingRequest} << QByteArray() << binary;
+        QTest::newRow("NUL inside a line") << QList<QByteArray>{QByteArray("get,sys,info\nget,sys") + '\0' + "info\n"}
+                                           << QByteArray("get,sys,info\r\n") << binary;
+        // The controller would end a command at the CR and run what follows as a second one.
+        QTest::newRow("CR inside a line, the line in two segments")
+            << QList<QByteArray>{"get,owd,data,1\r", "set,sys,facreset,1\n"} << QByteArray() << binary;
+        QTest::newRow("DEL inside a line") << QList<QByteArray>{"set,sys,name,Hall\x7F\r\n"} << QByteArray() << binary;
+        // 0x80 to 0xFF are Windows-1252 letters (Müller€, Straße ŠŸ); a CR LF split between two segments is a line end.
+        QTest::newRow("Windows-1252 names, LF and CR LF")
+            << QList<QByteArray>{"set,sys,name,M\xFCller\x80\nset,sys,location,Stra\xDF"
+                                 "e \x8A\x9F\r",
+                                 "\n"}
+            << QByteArray("set,sys,name,M\xFCller\x80\r\nset,sys,location,Stra\xDF"
+                          "e \x8A\x9F\r\n")
+            << QString();
     }
-    void httpClientsAreRefused()
+    void onlyTextCommandLinesAreRelayed()
     {
         QFETCH(QList<QByteArray>, parts);
         QFETCH(QByteArray, relayed);
+        QFETCH(QString, note);
         ConnectWithRelay();
         RelayClient plain;
-        RelayClient web;
+        RelayClient other;
         QVERIFY(plain.Connect());
-        QVERIFY(web.Connect());
+        QVERIFY(other.Connect());
 
         for (const QByteArray &part : parts) {
-            web.Send(part);
+            other.Send(part);
             QTest::qWait(30);
         }
-        QTRY_COMPARE(web.Socket->state(), QAbstractSocket::UnconnectedState);
-        QCOMPARE(Form18->RelayClients.size(), 1);
+        if (note.isEmpty())
+            QVERIFY(
+                Link->TickUntil([&] { return Link->Controller.Received(Transport::Tcp).size() >= relayed.size(); }));
+        else
+            QTRY_COMPARE(other.Socket->state(), QAbstractSocket::UnconnectedState);
+        QCOMPARE(Form18->RelayClients.size(), note.isEmpty() ? 2 : 1);
         plain.Send("get,sys,time\n");
         QVERIFY(
             Link->TickUntil([&] { return Link->Controller.Received(Transport::Tcp).endsWith("get,sys,time\r\n"); }));
         QCOMPARE(Link->Controller.Received(Transport::Tcp), relayed + "get,sys,time\r\n");
-        QCOMPARE(RefusalNotes(), 1);
+        QCOMPARE(RelayNotes(), note.isEmpty() ? QStringList() : QStringList{note});
     }
 
-    // The same with a real HTTP client: curl posts a command as a web page would make the browser do.
-    void realHttpClientIsRefused()
+    // The same with real clients: curl posts a command as a web page would make the browser do, and a TLS client
+    // opens its handshake.
+    void realClientsOfOtherProtocolsAreRefused_data()
     {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments"); // PORT stands for the relay's port
+        QTest::addColumn<QString>("note");
+        QTest::newRow("curl") << "curl"
+                              << QStringList{"-s",
+                                             "--noproxy",
+                                             "*",
+                                             "-m",
+                                             "5",
+                                             "-H",
+                                             "Origin: http://web.example",
+                                             "-H",
+                                             "Content-Type: text/plain",
+                                             "--data-binary",
+                                             "set,sys,facreset,1\n",
+                                             "http://127.0.0.1:PORT/"}
+                              << TForm18::HttpRefusedNote;
+        QTest::newRow("openssl s_client")
+            << "openssl" << QStringList{"s_client", "-connect", "127.0.0.1:PORT"} << TForm18::BinaryRefusedNote;
+    }
+    void realClientsOfOtherProtocolsAreRefused()
+    {
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, note);
         ConnectWithRelay();
-        QProcess curl;
-        curl.start("curl", {"-s", "--noproxy", "*", "-m", "5", "-H", "Origin: http://web.example", "-H",
-                            "Content-Type: text/plain", "--data-binary", "set,sys,facreset,1\n",
-                            QString("http://127.0.0.1:%1/").arg(Form18->RelayPort)});
+        arguments.replaceInStrings("PORT", QString::number(Form18->RelayPort));
+        QProcess client;
+        client.start(program, arguments);
+        client.closeWriteChannel();
         // The relay runs on this thread: the wait must let it work.
-        QVERIFY(QTest::qWaitFor([&] { return curl.state() == QProcess::NotRunning; }, 10000));
-        QVERIFY(curl.exitCode() != 0); // the connection was cut, no answer
+        QVERIFY(QTest::qWaitFor([&] { return client.state() == QProcess::NotRunning; }, 10000));
+        QVERIFY(client.exitCode() != 0); // the connection was cut, no answer
         for (int tick = 0; tick < 3; ++tick)
             Link->Tick();
         QTest::qWait(50);
         QCOMPARE(Link->Controller.Received(Transport::Tcp), QByteArray());
         QVERIFY(Form18->RelayClients.isEmpty());
-        QCOMPARE(RefusalNotes(), 1);
+        QCOMPARE(RelayNotes(), QStringList{note});
     }
 
-    // No command of the delivered command lists is taken for HTTP.
-    void commandsAreNotTakenForHttp()
+    // No command of the delivered command lists is refused: none holds a control byte or is taken for HTTP.
+    void deliveredCommandsAreNotRefused()
     {
         const QString folder = qEnvironmentVariable("WORKBENCH_SOURCE_DIR") + "/Dateien/";
         int commands = 0;
@@ -214,6 +330,9 @@ private slots:
                 if (command.isEmpty())
                     continue;
                 ++commands;
+                const QByteArray line = command.toLatin1() + "\r\n";
+                const CommandTextScan scan = ScanCommandText(line, 0);
+                QVERIFY2(scan.What == CommandTextScan::LineEnd && scan.At == line.size() - 1, qPrintable(command));
                 QVERIFY2(!IsHttpRequestLine(command) && !IsHttpHeaderField(command), qPrintable(command));
             }
         }

@@ -1,6 +1,23 @@
-#include "link/relay_http_refusal.h"
+#include "link/relay_line_check.h"
 
 #include <QRegularExpression>
+
+CommandTextScan ScanCommandText(QByteArrayView bytes, qsizetype from)
+{
+    const qsizetype size = bytes.size();
+    for (qsizetype at = from; at < size; ++at) {
+        const uchar byte = uchar(bytes[at]);
+        if (byte >= 0x20 && byte != 0x7F)
+            continue;
+        if (byte == '\n')
+            return {CommandTextScan::LineEnd, at};
+        if (byte == '\r' && at + 1 == size)
+            return {CommandTextScan::Open, at};
+        if (byte != '\r' || bytes[at + 1] != '\n')
+            return {CommandTextScan::ControlByte, at};
+    }
+    return {CommandTextScan::Open, size};
+}
 
 bool IsHttpRequestLine(QStringView line)
 {
