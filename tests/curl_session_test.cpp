@@ -1,10 +1,14 @@
 #include <QCoreApplication>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUdpSocket>
 #include <memory>
+#include <optional>
 
+#include "ftp_test_server.h"
 #include "services/ftp_connection.h"
 #include "services/smtp_client.h"
 #include "test_files.h"
@@ -47,6 +51,14 @@ int CloseDuringLookup(const QByteArray &protocol)
     return 0;
 }
 
+QByteArray RandomBytes(int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char &byte : bytes)
+        byte = char(QRandomGenerator::global()->generate());
+    return bytes;
+}
+
 } // namespace
 
 class CurlSessionTest : public QObject
@@ -56,6 +68,8 @@ class CurlSessionTest : public QObject
 private slots:
     void endsDuringNameLookup_data();
     void endsDuringNameLookup();
+    void closedAfterTheLastByte_data();
+    void closedAfterTheLastByte();
 };
 
 void CurlSessionTest::endsDuringNameLookup_data()
@@ -90,6 +104,72 @@ void CurlSessionTest::endsDuringNameLookup()
     QVERIFY(child.waitForFinished(Wait));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
+}
+
+void CurlSessionTest::closedAfterTheLastByte_data()
+{
+    QTest::addColumn<bool>("existing"); // a file was at the target before
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("new file, closed") << false << true;
+    QTest::newRow("existing file, closed") << true << true;
+    QTest::newRow("new file, not closed") << false << false;
+    QTest::newRow("existing file, not closed") << true << false;
+}
+
+// A session closed when its download's last byte is in and the result still waits for the window's thread leaves
+// nothing at the target, and an existing file there as it was; its result is not delivered. Not closed, the file is
+// put in place and reported.
+void CurlSessionTest::closedAfterTheLastByte()
+{
+    QFETCH(bool, existing);
+    QFETCH(bool, closed);
+    QTemporaryDir serverRoot;
+    const QByteArray firmware = RandomBytes(200000);
+    WriteBytes(serverRoot.filePath("fw.bin1"), firmware);
+    FtpTestServer server(serverRoot.path(), User, Password);
+    QVERIFY(server.Port() != 0);
+    QTemporaryDir local;
+    const QString target = local.filePath("fw.bin1");
+    const QByteArray before = "an earlier download";
+    if (existing)
+        WriteBytes(target, before);
+
+    QObject window;
+    auto *session = new FtpConnection({.Host = "127.0.0.1",
+                                       .Port = server.Port(),
+                                       .User = User,
+                                       .Password = Password,
+                                       .Passive = true,
+                                       .AllowPlainFtp = true},
+                                      {}, &window);
+    session->Run<CURLcode>([](FtpClient &client) { return client.Login(); }, [](const CURLcode &) {});
+    std::optional<FtpDownload> delivered;
+    session->Download("/fw.bin1", target, [&delivered](const FtpDownload &download) { delivered = download; });
+    // Jobs run in order: this one runs once the download's has ended, while this thread takes no result.
+    QSemaphore downloadEnded;
+    curl_off_t received = -1;
+    session->Run<int>(
+        [&downloadEnded, &received](FtpClient &client) {
+            curl_easy_getinfo(client.Session().Easy(), CURLINFO_SIZE_DOWNLOAD_T, &received);
+            downloadEnded.release();
+            return 0;
+        },
+        [](const int &) {});
+    QVERIFY(downloadEnded.tryAcquire(1, Wait));
+    QCOMPARE(received, firmware.size());
+
+    if (closed) {
+        session->Close();
+        QTRY_VERIFY_WITH_TIMEOUT(window.findChildren<CurlWorker *>().isEmpty(), Wait);
+        QVERIFY(!delivered);
+        QCOMPARE(FileBytesOrMissing(target), existing ? before : QByteArray("<missing>"));
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(delivered.has_value(), Wait);
+        QVERIFY(delivered->Done());
+        QCOMPARE(FileBytesOrMissing(target), firmware);
+    }
+    // Nothing of the download is left beside the target.
+    QCOMPARE(QDir(local.path()).entryList(QDir::Files | QDir::Hidden).size(), existing || !closed ? 1 : 0);
 }
 
 int main(int argc, char *argv[])

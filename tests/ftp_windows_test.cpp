@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+#include <csignal>
+#include <optional>
+#include <sys/resource.h>
 
 #include "control_text.h"
 #include "ftp_test_server.h"
@@ -85,6 +88,28 @@ void WriteFile(const QString &path, const QByteArray &bytes, const QDateTime &mo
         QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
 }
 
+// A full disk for this program while the object lives: no file grows beyond 64 KiB, and a write past that fails with
+// the system's "File too large".
+class FullDisk
+{
+public:
+    FullDisk()
+    {
+        // Without this, the system would end the program at such a write.
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &Saved);
+        rlimit small = Saved;
+        small.rlim_cur = 65536;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &Saved); }
+    FullDisk(const FullDisk &) = delete;
+    FullDisk &operator=(const FullDisk &) = delete;
+
+private:
+    rlimit Saved{};
+};
+
 void Select(QListWidget *list, const QString &text)
 {
     const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
@@ -116,6 +141,8 @@ private slots:
     void droppedConnection();
     void cannotLogIn_data();
     void cannotLogIn();
+    void targetNotWritable_data();
+    void targetNotWritable();
     void closeCancels();
     void stalledTransfer();
 
@@ -435,6 +462,41 @@ void FtpWindowsTest::cannotLogIn()
     QVERIFY(Form15->isVisible());
     QCOMPARE(Form15->ListBox2->count(), 0);
     QVERIFY(!Form15->Button2->isEnabled());
+}
+
+void FtpWindowsTest::targetNotWritable_data()
+{
+    QTest::addColumn<QString>("folder"); // under the documents folder
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder gone") << "gone" << false << "No such file or directory";
+    QTest::newRow("full disk") << "firmware" << true << "File too large";
+}
+
+// A download that cannot be written names the file and the system's reason, not the connection; it leaves nothing
+// and proposes nothing.
+void FtpWindowsTest::targetNotWritable()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, fullDisk);
+    QFETCH(QString, reason);
+    TestWindows windows;
+    SetAccounts({Server::Tls, true});
+    QDir().mkpath(windows.DocumentsDir() + "/firmware");
+    const QString target = windows.DocumentsDir() + "/" + folder + "/fw.bin1";
+    Form1->SaveDialog1 = [target](const SaveFileRequest &) { return target; };
+    OpenFirmwareDownload(1);
+    Select(Form10->ListBox10, "fw_1_24.bin1");
+    std::optional<FullDisk> full;
+    if (fullDisk)
+        full.emplace();
+    Form10->Button2Click();
+    QTRY_VERIFY_WITH_TIMEOUT(!Form10->isVisible(), Wait);
+    full.reset();
+    QCOMPARE(ShownMessages(),
+             QStringList{"INFORMATION 2: THE FILE COULD NOT BE SAVED:\n\r\"" + target + "\"\n\r" + reason});
+    QVERIFY(QDir(QFileInfo(target).path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QVERIFY(Form1->LastDownloadedFirmwareFile.isEmpty());
 }
 
 // Closing the window while a download runs cancels it: no file, no proposal, and the next showing starts afresh.
