@@ -255,6 +255,7 @@ void TForm15::DownloadFrom(int row, Downloads done)
                      } else {
                          Form7->MyShow("INFORMATION 2", CheckConnectionNote, TForm7::AnswerOk);
                      }
+                     done.Failed << file.Name;
                      DownloadFrom(row + 1, done);
                  });
         return;
@@ -270,6 +271,10 @@ void TForm15::DownloadsEnded(const Downloads &done)
     if (done.Insecure) {
         EmptyUpdateTemp();
         Text2->setText("THE UPDATE SERVER OFFERS NO SECURE CONNECTION");
+        Button2->setEnabled(true);
+    } else if (!done.Failed.isEmpty()) {
+        // The updater would mix the files that arrived with the old ones of those that did not.
+        Text2->setText("Fehler beim Download: " + done.Failed.join(", "));
         Button2->setEnabled(true);
     } else if (done.Files > 0) {
         Text2->setText("FILES CAN NOW BE INSTALLED");

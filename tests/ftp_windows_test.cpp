@@ -149,6 +149,8 @@ private slots:
     void updateOffer();
     void updateDownloadAndInstall_data();
     void updateDownloadAndInstall();
+    void incompleteUpdateNotInstalled_data();
+    void incompleteUpdateNotInstalled();
     void plainLogInOnlyWhereAllowed_data();
     void plainLogInOnlyWhereAllowed();
     void sessionEndsWithTheWindow_data();
@@ -619,6 +621,63 @@ void FtpWindowsTest::updateDownloadAndInstall()
     QVERIFY(!Form1->isVisible());
 }
 
+void FtpWindowsTest::incompleteUpdateNotInstalled_data()
+{
+    QTest::addColumn<QStringList>("vanished"); // offered, then gone from the server
+    QTest::addColumn<QStringList>("unticked");
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<QString>("failed"); // Text2 afterwards; empty: the files can be installed
+    QTest::addColumn<QString>("shown");
+    const QString lost = "INFORMATION 2: " + CheckConnection;
+    QTest::newRow("a ticked file") << QStringList{"texte.ini"} << QStringList() << false
+                                   << "Fehler beim Download: texte.ini" << lost;
+    QTest::newRow("the updater") << QStringList{UpdaterFileName} << QStringList() << false
+                                 << "Fehler beim Download: " + UpdaterFileName << lost;
+    QTest::newRow("two files") << QStringList{"Logo.jpg", "velantor"} << QStringList() << false
+                               << "Fehler beim Download: Logo.jpg, velantor" << lost + '\n' + lost;
+    QTest::newRow("a file the disk cannot take")
+        << QStringList() << QStringList() << true << "Fehler beim Download: velantor"
+        << "INFORMATION 3: NO WRITE PERMISSIONS AVAILABLE\n\rPLEASE START VELANTOR.EXE WITH ADMIN RIGHTS";
+    QTest::newRow("an unticked file is not needed")
+        << QStringList{"Logo.jpg"} << QStringList{"Logo.jpg"} << false << QString() << QString();
+}
+
+// Install is offered only when every ticked file and the updater arrived; otherwise the window names the files that
+// failed, and the download can be tried again.
+void FtpWindowsTest::incompleteUpdateNotInstalled()
+{
+    QFETCH(QStringList, vanished);
+    QFETCH(QStringList, unticked);
+    QFETCH(bool, fullDisk);
+    QFETCH(QString, failed);
+    QFETCH(QString, shown);
+    TestWindows windows;
+    SetAccounts({Server::Tls, true});
+    OpenUpdate(windows.DocumentsDir() + "/program/");
+    QCOMPARE(Form15->ListBox2->count(), 4);
+    const QString aside = Work.filePath("aside/");
+    QDir().mkpath(aside);
+    const auto restore = qScopeGuard([&] {
+        for (const QString &name : std::as_const(vanished))
+            QFile::rename(aside + name, Root + "/update/" + name);
+    });
+    for (const QString &name : std::as_const(vanished))
+        QVERIFY(QFile::rename(Root + "/update/" + name, aside + name));
+    for (const QString &name : std::as_const(unticked))
+        Form15->ListBox2->findItems(name, Qt::MatchStartsWith).constFirst()->setCheckState(Qt::Unchecked);
+    std::optional<FullDisk> full;
+    if (fullDisk)
+        full.emplace();
+
+    Form15->Button2Click();
+    QTRY_VERIFY_WITH_TIMEOUT(Form15->UpdateDownloadBusy == 0, Wait);
+    full.reset();
+    QCOMPARE(ShownMessages().join('\n'), shown);
+    QCOMPARE(Form15->Button1->isEnabled(), failed.isEmpty());
+    QCOMPARE(Form15->Button2->isEnabled(), !failed.isEmpty());
+    QCOMPARE(Form15->Text2->text(), failed.isEmpty() ? "FILES CAN NOW BE INSTALLED" : failed);
+}
+
 void FtpWindowsTest::plainLogInOnlyWhereAllowed_data()
 {
     QTest::addColumn<bool>("update");
@@ -715,7 +774,7 @@ void FtpWindowsTest::sessionEndsWithTheWindow()
         QFile::remove(vanishing);
         if (update) {
             Form15->Button2Click();
-            QTRY_VERIFY_WITH_TIMEOUT(Form15->Button1->isEnabled(), Wait);
+            QTRY_VERIFY_WITH_TIMEOUT(Form15->Button2->isEnabled(), Wait);
         } else {
             Select(Form10->ListBox10, "vanishing.bin1");
             Form10->Button2Click();
