@@ -5,8 +5,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUdpSocket>
+#include <cstring>
 #include <memory>
+#include <net/if.h>
 #include <optional>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "ftp_test_server.h"
 #include "services/ftp_connection.h"
@@ -23,13 +29,36 @@ const QString User = "fwdownload";
 const QString Password = "Q7rT2xLm9Vb4Kp8Z";
 constexpr int Wait = 30000;
 
+// The child's network, which only it sees: the loopback interface up, and a resolv.conf that names a name server on
+// it, asked 5 times for 30 s each.
+bool SetUpNameServerNetwork()
+{
+    QTemporaryDir folder;
+    QFile resolvConf(folder.filePath("resolv.conf"));
+    if (!resolvConf.open(QIODevice::WriteOnly) ||
+        resolvConf.write("nameserver 127.0.0.1\noptions timeout:30 attempts:5\n") < 0 || !resolvConf.flush())
+        return false;
+    if (mount(resolvConf.fileName().toLocal8Bit().constData(), "/etc/resolv.conf", nullptr, MS_BIND, nullptr) != 0)
+        return false;
+    const int control = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    ifreq loopback{};
+    std::strncpy(loopback.ifr_name, "lo", IFNAMSIZ - 1);
+    bool up = ioctl(control, SIOCGIFFLAGS, &loopback) == 0;
+    loopback.ifr_flags |= IFF_UP;
+    up = up && ioctl(control, SIOCSIFFLAGS, &loopback) == 0;
+    close(control);
+    return up;
+}
+
 // The child: a session is closed while its host name is being looked up, and its window is deleted as at the
 // program's end. This program is the name server: it takes the query and never answers. Returns the exit code.
 int CloseDuringLookup(const QByteArray &protocol)
 {
+    if (!SetUpNameServerNetwork())
+        return 2;
     QUdpSocket nameServer;
     if (!nameServer.bind(QHostAddress::LocalHost, 53))
-        return 2;
+        return 3;
     auto window = std::make_unique<QObject>();
     CurlWorker *session = nullptr;
     if (protocol == "ftp") {
@@ -45,7 +74,7 @@ int CloseDuringLookup(const QByteArray &protocol)
     }
     // The query has come: the lookup is under way.
     if (!nameServer.waitForReadyRead(Wait))
-        return 3;
+        return 4;
     session->Close();
     window.reset();
     return 0;
@@ -81,26 +110,19 @@ void CurlSessionTest::endsDuringNameLookup_data()
 
 // A session closed during the lookup of its host name holds the program's end no longer than the cancel's grace,
 // although the lookup goes on for minutes. The lookup asks the name servers of resolv.conf on port 53: the child runs
-// in a mount and a network namespace of its own, with a resolv.conf that names itself and waits 5 times 30 s.
+// in a user, a mount and a network namespace of its own, where it is that name server.
 void CurlSessionTest::endsDuringNameLookup()
 {
     QFETCH(QByteArray, protocol);
     const QStringList namespaces{"--user", "--map-root-user", "--net", "--mount"};
     if (QProcess::execute("unshare", namespaces + QStringList{"true"}) != 0)
         QSKIP("this system makes no namespaces for an unprivileged user");
-    QTemporaryDir folder;
-    const QString resolvConf = folder.filePath("resolv.conf");
-    WriteBytes(resolvConf, "nameserver 127.0.0.1\noptions timeout:30 attempts:5\n");
-
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(LookupChild, protocol);
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start("unshare", namespaces + QStringList{"sh", "-c",
-                                                    "mount --bind \"$1\" /etc/resolv.conf && ip link set lo up && "
-                                                    "exec \"$2\"",
-                                                    "sh", resolvConf, QCoreApplication::applicationFilePath()});
+    child.start("unshare", namespaces + QStringList{QCoreApplication::applicationFilePath()});
     QVERIFY(child.waitForFinished(Wait));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
