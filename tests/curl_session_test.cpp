@@ -38,6 +38,7 @@ bool SetUpNameServerNetwork()
     if (!resolvConf.open(QIODevice::WriteOnly) ||
         resolvConf.write("nameserver 127.0.0.1\noptions timeout:30 attempts:5\n") < 0 || !resolvConf.flush())
         return false;
+    // The mount keeps the file's content when its folder is removed on return.
     if (mount(resolvConf.fileName().toLocal8Bit().constData(), "/etc/resolv.conf", nullptr, MS_BIND, nullptr) != 0)
         return false;
     const int control = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
