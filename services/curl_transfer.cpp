@@ -52,6 +52,11 @@ CurlSession::CurlSession()
     InitialiseOnce();
     EasyHandle = curl_easy_init();
     Multi = curl_multi_init();
+    // A request cut while its host name is still being looked up leaves the lookup to end by itself instead of
+    // waiting for it, which takes as long as the resolver's time-outs (10 s and more): a closed window's session, and
+    // with it the program's end, is held no longer than the cancel's grace.
+    if (EasyHandle)
+        curl_easy_setopt(EasyHandle, CURLOPT_QUICK_EXIT, 1L);
 }
 
 CurlSession::~CurlSession()

@@ -71,7 +71,7 @@ void CurlWorker::Deliver(std::function<void()> answer)
 {
     QMetaObject::invokeMethod(
         this,
-        [this, answer] {
+        [this, answer = std::move(answer)] {
             if (!Closed)
                 answer();
         },

@@ -18,13 +18,14 @@ public:
     ~CurlWorker() override;
 
     // job runs on the worker thread; done runs afterwards on this object's thread, unless the worker was closed
-    // meanwhile.
+    // meanwhile. done and the result are handed on, not copied, so that what they hold is released on this object's
+    // thread, whether done runs or not.
     template <typename Result> void Run(std::function<Result()> job, std::function<void(const Result &result)> done)
     {
         ++Pending;
-        Post([this, job, done] {
+        Post([this, job = std::move(job), done = std::move(done)]() mutable {
             auto result = std::make_shared<Result>(job());
-            Deliver([this, done, result] {
+            Deliver([this, done = std::move(done), result = std::move(result)] {
                 --Pending;
                 done(*result);
             });

@@ -1,5 +1,6 @@
 #include "services/firmware_download_window.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -37,6 +38,12 @@ struct FolderListing
 QString ServerPath(const QString &dir, const QString &name)
 {
     return dir.endsWith(u'/') ? dir + name : dir + u'/' + name;
+}
+
+// A download that could not be written here: the file and the system's reason.
+QString NotSavedNote(const QString &path, const QString &reason)
+{
+    return "THE FILE COULD NOT BE SAVED:\n\r\"" + QDir::toNativeSeparators(path) + "\"\n\r" + reason;
 }
 
 // Enter (and the keypad's) on the list runs the handler in place of the list's own reaction.
@@ -291,18 +298,21 @@ void TForm10::Fetch(const QString &name, const QString &localPath, std::function
     LockForTransfer();
     FtpGetPending = 1;
     ProgressBar1->setValue(0);
-    const QString serverPath = ServerPath(FirmwareFtpListDir, name);
-    Run<FtpDownload>([serverPath, localPath](FtpClient &client) { return client.DownloadFile(serverPath, localPath); },
-                     [this, done](const FtpDownload &download) {
-                         FtpGetPending = 0;
-                         Button2->setVisible(true);
-                         if (download.Done()) {
-                             done();
-                             return;
-                         }
-                         Form7->MyShow("INFORMATION 2", CheckConnectionNote, TForm7::AnswerOk);
-                         close();
-                     });
+    Download(ServerPath(FirmwareFtpListDir, name), localPath, [this, localPath, done](const FtpDownload &download) {
+        FtpGetPending = 0;
+        Button2->setVisible(true);
+        if (download.Done()) {
+            done();
+            return;
+        }
+        // A folder that refuses the file or a full disk is no matter of the connection.
+        Form7->MyShow("INFORMATION 2",
+                      download.Result == FtpDownload::Outcome::TargetNotWritable
+                          ? NotSavedNote(localPath, download.LocalReason)
+                          : CheckConnectionNote,
+                      TForm7::AnswerOk);
+        close();
+    });
 }
 
 void TForm10::LockForTransfer()

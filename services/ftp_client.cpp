@@ -132,26 +132,23 @@ CURLcode FtpClient::Retrieve(const QString &path, QIODevice &target)
     return Request(path, false, nullptr, &target);
 }
 
-FtpDownload FtpClient::DownloadFile(const QString &path, const QString &localPath)
+FtpDownload FtpClient::DownloadFile(const QString &path, QSaveFile &target)
 {
     FtpDownload download;
-    QSaveFile file(localPath);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (target.open(QIODevice::WriteOnly)) {
+        download.Code = Size(path, download.Size);
+        if (download.Code == CURLE_OK)
+            download.Code = Retrieve(path, target);
+    }
+    // A write refused by the file ends the transfer with CURLE_WRITE_ERROR; the file's error says why.
+    if (!target.isOpen() || target.error() != QFileDevice::NoError) {
         download.Result = FtpDownload::Outcome::TargetNotWritable;
+        download.LocalReason = target.errorString();
         return download;
     }
-    download.Code = Size(path, download.Size);
-    if (download.Code == CURLE_OK)
-        download.Code = Retrieve(path, file);
-    if (download.Code == CURLE_OK && file.pos() != download.Size)
+    if (download.Code == CURLE_OK && target.pos() != download.Size)
         download.Code = CURLE_PARTIAL_FILE;
-    // A transfer that ended while its window was closing is not wanted any more.
-    if (download.Code == CURLE_OK && Curl.Cancelled())
-        download.Code = CURLE_ABORTED_BY_CALLBACK;
-    if (download.Code != CURLE_OK) {
-        file.cancelWriting();
-        return download;
-    }
-    download.Result = file.commit() ? FtpDownload::Outcome::Done : FtpDownload::Outcome::TargetNotWritable;
+    if (download.Code == CURLE_OK)
+        download.Result = FtpDownload::Outcome::Done;
     return download;
 }

@@ -7,6 +7,7 @@
 #include "services/service_accounts.h"
 
 class QIODevice;
+class QSaveFile;
 
 // The outcome of a download into a local file.
 struct FtpDownload
@@ -14,7 +15,8 @@ struct FtpDownload
     enum class Outcome { Done, TargetNotWritable, TransferFailed };
     Outcome Result = Outcome::TransferFailed;
     CURLcode Code = CURLE_OK;
-    qint64 Size = 0; // the server's size of the file
+    qint64 Size = 0;     // the server's size of the file
+    QString LocalReason; // TargetNotWritable: why, in the system's words
 
     bool Done() const { return Result == Outcome::Done; }
 };
@@ -47,9 +49,10 @@ public:
     // The file in binary into target.
     CURLcode Retrieve(const QString &path, QIODevice &target);
 
-    // The file into localPath: written to a temporary file beside it, compared with the server's SIZE and only
-    // then renamed into place; a failed or cancelled download leaves no file behind and an existing one unchanged.
-    FtpDownload DownloadFile(const QString &path, const QString &localPath);
+    // The file into target, which is opened here: it is written beside its path and compared with the server's
+    // SIZE. Done means that it arrived whole; only the caller's commit puts it in place (FtpConnection::Download).
+    // A write that fails is a TargetNotWritable with the file's reason, never a failure of the connection.
+    FtpDownload DownloadFile(const QString &path, QSaveFile &target);
 
     // Whether this libcurl keeps TLS on active data connections.
     static bool ActiveTlsDataWorks();

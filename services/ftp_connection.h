@@ -18,6 +18,11 @@ public:
         CurlWorker::Run<Result>([this, job] { return job(*Client); }, std::move(done));
     }
 
+    // Downloads the server file at path into localPath (FtpClient::DownloadFile). The file is put in place on this
+    // object's thread, just before done gets the outcome: once the session is closed nothing reaches localPath,
+    // whatever moment the close came at, and an existing file there stays as it was.
+    void Download(const QString &path, const QString &localPath, std::function<void(const FtpDownload &download)> done);
+
 private:
     std::unique_ptr<FtpClient> Client;
 };

@@ -55,6 +55,13 @@ bool FtpWindow::Connect(const ServerAccount &account, const TransferLimits &limi
     return true;
 }
 
+void FtpWindow::Download(const QString &path, const QString &localPath,
+                         std::function<void(const FtpDownload &download)> done)
+{
+    if (Session)
+        Session->Download(path, localPath, std::move(done));
+}
+
 void FtpWindow::Disconnect()
 {
     if (Session)

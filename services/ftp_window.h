@@ -38,6 +38,8 @@ protected:
         if (Session)
             Session->Run<Result>(std::move(job), std::move(done));
     }
+    // The server file at path into localPath (FtpConnection::Download): a window closed meanwhile leaves nothing.
+    void Download(const QString &path, const QString &localPath, std::function<void(const FtpDownload &download)> done);
 
     void closeEvent(QCloseEvent *event) override;
 

@@ -231,35 +231,33 @@ void TForm15::DownloadFrom(int row, Downloads done)
         ListBox2->setCurrentRow(row);
         const FtpFileEntry file = Offered.value(name);
         const QString target = UpdateTemp + name;
-        Run<FtpDownload>(
-            [file, target](FtpClient &client) {
-                FtpDownload download = client.DownloadFile(UpdateFolder + u'/' + file.Name, target);
-                if (download.Done()) {
-                    SetFileDate(target, file.Modified);
-                    if (file.Name == UpdaterFileName)
-                        QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::ExeOwner);
-                }
-                return download;
-            },
-            [this, row, name, done](const FtpDownload &download) mutable {
-                const TransferFailure failure = ClassifyFailure(download.Code);
-                if (download.Done()) {
-                    if (name != UpdaterFileName)
-                        ++done.Files;
-                } else if (download.Result == FtpDownload::Outcome::TargetNotWritable) {
-                    Form7->MyShow("INFORMATION 3",
-                                  "NO WRITE PERMISSIONS AVAILABLE\n\rPLEASE START VELANTOR.EXE WITH ADMIN RIGHTS",
-                                  TForm7::AnswerOk);
-                } else if (failure == TransferFailure::NoTls || failure == TransferFailure::Certificate) {
-                    done.Insecure = true;
-                    Form7->MyShow("INFORMATION 2", NoSecureConnectionNote, TForm7::AnswerOk);
-                    DownloadsEnded(done);
-                    return;
-                } else {
-                    Form7->MyShow("INFORMATION 2", CheckConnectionNote, TForm7::AnswerOk);
-                }
-                DownloadFrom(row + 1, done);
-            });
+        Download(UpdateFolder + u'/' + name, target,
+                 [this, row, file, target, done](const FtpDownload &download) mutable {
+                     const TransferFailure failure = ClassifyFailure(download.Code);
+                     if (download.Done()) {
+                         SetFileDate(target, file.Modified);
+                         if (file.Name == UpdaterFileName)
+                             QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::ExeOwner);
+                         else
+                             ++done.Files;
+                         DownloadFrom(row + 1, done);
+                         return;
+                     }
+                     if (download.Result == FtpDownload::Outcome::TargetNotWritable) {
+                         Form7->MyShow("INFORMATION 3",
+                                       "NO WRITE PERMISSIONS AVAILABLE\n\rPLEASE START VELANTOR.EXE WITH ADMIN RIGHTS",
+                                       TForm7::AnswerOk);
+                     } else if (failure == TransferFailure::NoTls || failure == TransferFailure::Certificate) {
+                         done.Insecure = true;
+                         Form7->MyShow("INFORMATION 2", NoSecureConnectionNote, TForm7::AnswerOk);
+                         DownloadsEnded(done);
+                         return;
+                     } else {
+                         Form7->MyShow("INFORMATION 2", CheckConnectionNote, TForm7::AnswerOk);
+                     }
+                     done.Failed << file.Name;
+                     DownloadFrom(row + 1, done);
+                 });
         return;
     }
     DownloadsEnded(done);
@@ -273,6 +271,10 @@ void TForm15::DownloadsEnded(const Downloads &done)
     if (done.Insecure) {
         EmptyUpdateTemp();
         Text2->setText("THE UPDATE SERVER OFFERS NO SECURE CONNECTION");
+        Button2->setEnabled(true);
+    } else if (!done.Failed.isEmpty()) {
+        // The updater would mix the files that arrived with the old ones of those that did not.
+        Text2->setText("Fehler beim Download: " + done.Failed.join(", "));
         Button2->setEnabled(true);
     } else if (done.Files > 0) {
         Text2->setText("FILES CAN NOW BE INSTALLED");

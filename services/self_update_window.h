@@ -50,6 +50,7 @@ private:
     struct Downloads
     {
         int Files = 0;         // complete and checked, the updater not counted
+        QStringList Failed;    // the names of those that did not arrive: nothing may then be installed
         bool Insecure = false; // the server offers no verified TLS: nothing is kept
     };
 

@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+#include <csignal>
+#include <optional>
+#include <sys/resource.h>
 
 #include "control_text.h"
 #include "ftp_test_server.h"
@@ -85,6 +88,28 @@ void WriteFile(const QString &path, const QByteArray &bytes, const QDateTime &mo
         QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
 }
 
+// A full disk for this program while the object lives: no file grows beyond 64 KiB, and a write past that fails with
+// the system's "File too large".
+class FullDisk
+{
+public:
+    FullDisk()
+    {
+        // Without this, the system would end the program at such a write.
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &Saved);
+        rlimit small = Saved;
+        small.rlim_cur = 65536;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &Saved); }
+    FullDisk(const FullDisk &) = delete;
+    FullDisk &operator=(const FullDisk &) = delete;
+
+private:
+    rlimit Saved{};
+};
+
 void Select(QListWidget *list, const QString &text)
 {
     const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
@@ -116,12 +141,16 @@ private slots:
     void droppedConnection();
     void cannotLogIn_data();
     void cannotLogIn();
+    void targetNotWritable_data();
+    void targetNotWritable();
     void closeCancels();
     void stalledTransfer();
 
     void updateOffer();
     void updateDownloadAndInstall_data();
     void updateDownloadAndInstall();
+    void incompleteUpdateNotInstalled_data();
+    void incompleteUpdateNotInstalled();
     void plainLogInOnlyWhereAllowed_data();
     void plainLogInOnlyWhereAllowed();
     void sessionEndsWithTheWindow_data();
@@ -437,6 +466,41 @@ void FtpWindowsTest::cannotLogIn()
     QVERIFY(!Form15->Button2->isEnabled());
 }
 
+void FtpWindowsTest::targetNotWritable_data()
+{
+    QTest::addColumn<QString>("folder"); // under the documents folder
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder gone") << "gone" << false << "No such file or directory";
+    QTest::newRow("full disk") << "firmware" << true << "File too large";
+}
+
+// A download that cannot be written names the file and the system's reason, not the connection; it leaves nothing
+// and proposes nothing.
+void FtpWindowsTest::targetNotWritable()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, fullDisk);
+    QFETCH(QString, reason);
+    TestWindows windows;
+    SetAccounts({Server::Tls, true});
+    QDir().mkpath(windows.DocumentsDir() + "/firmware");
+    const QString target = windows.DocumentsDir() + "/" + folder + "/fw.bin1";
+    Form1->SaveDialog1 = [target](const SaveFileRequest &) { return target; };
+    OpenFirmwareDownload(1);
+    Select(Form10->ListBox10, "fw_1_24.bin1");
+    std::optional<FullDisk> full;
+    if (fullDisk)
+        full.emplace();
+    Form10->Button2Click();
+    QTRY_VERIFY_WITH_TIMEOUT(!Form10->isVisible(), Wait);
+    full.reset();
+    QCOMPARE(ShownMessages(),
+             QStringList{"INFORMATION 2: THE FILE COULD NOT BE SAVED:\n\r\"" + target + "\"\n\r" + reason});
+    QVERIFY(QDir(QFileInfo(target).path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QVERIFY(Form1->LastDownloadedFirmwareFile.isEmpty());
+}
+
 // Closing the window while a download runs cancels it: no file, no proposal, and the next showing starts afresh.
 void FtpWindowsTest::closeCancels()
 {
@@ -557,6 +621,63 @@ void FtpWindowsTest::updateDownloadAndInstall()
     QVERIFY(!Form1->isVisible());
 }
 
+void FtpWindowsTest::incompleteUpdateNotInstalled_data()
+{
+    QTest::addColumn<QStringList>("vanished"); // offered, then gone from the server
+    QTest::addColumn<QStringList>("unticked");
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<QString>("failed"); // Text2 afterwards; empty: the files can be installed
+    QTest::addColumn<QString>("shown");
+    const QString lost = "INFORMATION 2: " + CheckConnection;
+    QTest::newRow("a ticked file") << QStringList{"texte.ini"} << QStringList() << false
+                                   << "Fehler beim Download: texte.ini" << lost;
+    QTest::newRow("the updater") << QStringList{UpdaterFileName} << QStringList() << false
+                                 << "Fehler beim Download: " + UpdaterFileName << lost;
+    QTest::newRow("two files") << QStringList{"Logo.jpg", "velantor"} << QStringList() << false
+                               << "Fehler beim Download: Logo.jpg, velantor" << lost + '\n' + lost;
+    QTest::newRow("a file the disk cannot take")
+        << QStringList() << QStringList() << true << "Fehler beim Download: velantor"
+        << "INFORMATION 3: NO WRITE PERMISSIONS AVAILABLE\n\rPLEASE START VELANTOR.EXE WITH ADMIN RIGHTS";
+    QTest::newRow("an unticked file is not needed")
+        << QStringList{"Logo.jpg"} << QStringList{"Logo.jpg"} << false << QString() << QString();
+}
+
+// Install is offered only when every ticked file and the updater arrived; otherwise the window names the files that
+// failed, and the download can be tried again.
+void FtpWindowsTest::incompleteUpdateNotInstalled()
+{
+    QFETCH(QStringList, vanished);
+    QFETCH(QStringList, unticked);
+    QFETCH(bool, fullDisk);
+    QFETCH(QString, failed);
+    QFETCH(QString, shown);
+    TestWindows windows;
+    SetAccounts({Server::Tls, true});
+    OpenUpdate(windows.DocumentsDir() + "/program/");
+    QCOMPARE(Form15->ListBox2->count(), 4);
+    const QString aside = Work.filePath("aside/");
+    QDir().mkpath(aside);
+    const auto restore = qScopeGuard([&] {
+        for (const QString &name : std::as_const(vanished))
+            QFile::rename(aside + name, Root + "/update/" + name);
+    });
+    for (const QString &name : std::as_const(vanished))
+        QVERIFY(QFile::rename(Root + "/update/" + name, aside + name));
+    for (const QString &name : std::as_const(unticked))
+        Form15->ListBox2->findItems(name, Qt::MatchStartsWith).constFirst()->setCheckState(Qt::Unchecked);
+    std::optional<FullDisk> full;
+    if (fullDisk)
+        full.emplace();
+
+    Form15->Button2Click();
+    QTRY_VERIFY_WITH_TIMEOUT(Form15->UpdateDownloadBusy == 0, Wait);
+    full.reset();
+    QCOMPARE(ShownMessages().join('\n'), shown);
+    QCOMPARE(Form15->Button1->isEnabled(), failed.isEmpty());
+    QCOMPARE(Form15->Button2->isEnabled(), !failed.isEmpty());
+    QCOMPARE(Form15->Text2->text(), failed.isEmpty() ? "FILES CAN NOW BE INSTALLED" : failed);
+}
+
 void FtpWindowsTest::plainLogInOnlyWhereAllowed_data()
 {
     QTest::addColumn<bool>("update");
@@ -653,7 +774,7 @@ void FtpWindowsTest::sessionEndsWithTheWindow()
         QFile::remove(vanishing);
         if (update) {
             Form15->Button2Click();
-            QTRY_VERIFY_WITH_TIMEOUT(Form15->Button1->isEnabled(), Wait);
+            QTRY_VERIFY_WITH_TIMEOUT(Form15->Button2->isEnabled(), Wait);
         } else {
             Select(Form10->ListBox10, "vanishing.bin1");
             Form10->Button2Click();
