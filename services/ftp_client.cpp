@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QSaveFile>
 #include <QUrl>
+#include <unistd.h>
 
 namespace {
 
@@ -148,7 +149,12 @@ FtpDownload FtpClient::DownloadFile(const QString &path, QSaveFile &target)
     }
     if (download.Code == CURLE_OK && target.pos() != download.Size)
         download.Code = CURLE_PARTIAL_FILE;
-    if (download.Code == CURLE_OK)
+    if (download.Code == CURLE_OK) {
         download.Result = FtpDownload::Outcome::Done;
+        // The commit on the window's thread syncs the file to disk before it renames it; done here, that sync finds
+        // nothing left to write, so a large file never holds the window.
+        if (target.flush())
+            ::fdatasync(target.handle());
+    }
     return download;
 }
