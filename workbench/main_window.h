@@ -537,6 +537,8 @@ public:
     QString ProgramDir;
     QString DataDir;
     QString InternDir;
+    // Why the settings cannot be kept in InternDir, as found at start; empty when they can.
+    QString InternDirProblem;
 
     // ---- main-window state
     int PreviousMainTab = 0;
@@ -617,7 +619,9 @@ private:
     void LoadCommandList(const QString &path);
     void ApplyColourTheme();
     void RemoveLeftOverUpdater();
-    bool WriteUserSettings();
+    bool WriteUserSettings(QString *errorText);
+    QString SaveUserSettings();
+    void ShowSettingsFolderProblem();
 
     void BuildTopPanel();
     void BuildTabs();

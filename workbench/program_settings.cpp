@@ -7,11 +7,13 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTimer>
 #include <vector>
 
 #include "link/control_state.h"
 #include "link/ini_file.h"
 #include "link/interface_page.h"
+#include "link/message_dialog.h"
 #include "link/serial_port.h"
 #include "link/shapes.h"
 #include "link/text_styling.h"
@@ -21,6 +23,7 @@
 #include "workbench/data_debug_page.h"
 #include "workbench/home_page.h"
 #include "workbench/main_window.h"
+#include "workbench/program_folders.h"
 #include "workbench/settings_read_rules.h"
 #include "workbench/windows.h"
 
@@ -85,12 +88,36 @@ void TForm1::FormShow()
     for (QComboBox *combo : {ComboBox2, ComboBox3})
         SetComboItemsFont(combo, "Arial", 0xFF000000, 12);
     RemoveLeftOverUpdater();
+    // Told from the event loop, once the window is up behind the note: a close of the program that comes meanwhile
+    // (a signal) can then end the note's wait.
+    if (!InternDirProblem.isEmpty())
+        QTimer::singleShot(0, this, [this] { ShowSettingsFolderProblem(); });
+}
+
+// Said once at start, so that the person knows before changing anything; the end of the program says it again only
+// when the save there fails.
+void TForm1::ShowSettingsFolderProblem()
+{
+    Form7->MyShow(QStringLiteral("INFORMATION"),
+                  QStringLiteral("THE SETTINGS CANNOT BE SAVED IN THE FOLDER:\n%1\n%2")
+                      .arg(QDir::toNativeSeparators(InternDir), InternDirProblem),
+                  TForm7::AnswerOk);
 }
 
 // Keeps the program settings in the user copy when the main window is destroyed at program end.
 void TForm1::FormSaveState()
 {
-    if (QDir(InternDir).exists() && !WriteUserSettings())
-        SystemMessageBox("INFORMATION 4", "No write permissions in the path:\n\r\"" + InternDir + "\"");
+    if (const QString reason = SaveUserSettings(); !reason.isEmpty())
+        SystemMessageBox("INFORMATION 4", "No write permissions in the path:\n\r\"" + InternDir + "\"\n\r" + reason);
     Serial->SerialClose();
+}
+
+// Writes the user copy, making its folder again when it went missing during the run; returns why that failed, empty
+// when it did not.
+QString TForm1::SaveUserSettings()
+{
+    QString reason = MakeFolder(InternDir);
+    if (reason.isEmpty())
+        WriteUserSettings(&reason);
+    return reason;
 }

@@ -89,8 +89,9 @@ void TForm1::PlaceWindow(const IniFile &ini)
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-// Writes key by key, so every other key of the file keeps its text; false when the file could not be written.
-bool TForm1::WriteUserSettings()
+// Writes key by key, so every other key of the file keeps its text; false, and why, when the file could not be
+// written.
+bool TForm1::WriteUserSettings(QString *errorText)
 {
     IniFile ini(InternDir + "registration.ini");
     if (windowState() & Qt::WindowMaximized) {
@@ -124,5 +125,5 @@ bool TForm1::WriteUserSettings()
     ini.WriteString("Pfade", "PfadLetztePdfDatei", PdfDir);
     ini.WriteString("Pfade", "PfadLetzteChartDatei", ChartDataDir);
     ini.WriteBool("Intern", "SeriennrAutomatisch", TabItem18->CheckBox9->isChecked());
-    return ini.UpdateFile();
+    return ini.UpdateFile(errorText);
 }
