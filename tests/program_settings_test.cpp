@@ -434,6 +434,20 @@ private slots:
                  "No write permissions in the path:\n\r\"" + intern + "\"\n\rNot a directory");
     }
 
+    // The desktop session's end keeps the settings while the program still runs, since the session may end it
+    // without a close.
+    void sessionEnd_keepsTheSettingsWithoutAClose()
+    {
+        Start();
+        Form16->show();
+        Form1->TabItem11->Edit1->setText("10.1.2.3");
+        Form1->CommitSessionData();
+        const IniFile saved(UserCopy());
+        QCOMPARE(saved.ReadString("SETTING", "txtEthernetIPAddress", {}), QString("10.1.2.3"));
+        QCOMPARE(saved.ReadInteger("Chart", "dummy", 0), 1);
+        QVERIFY(Form16->isVisible());
+    }
+
     void internalMode_data()
     {
         QTest::addColumn<bool>("listFile");

@@ -71,6 +71,8 @@ public:
     void FormCloseQuery(bool &canClose);
     void FormClose();
     void FormSaveState();
+    // The desktop session is ending (QGuiApplication::commitDataRequest).
+    void CommitSessionData();
     void TabControl1Change();
     void TabControl4Change();
     QString GetVersion() const;

@@ -18,6 +18,7 @@
 #include "link/shapes.h"
 #include "link/text_styling.h"
 #include "projects/project_general_page.h"
+#include "recording/chart_window.h"
 #include "recording/debug_console_window.h"
 #include "workbench/analog_io_page.h"
 #include "workbench/data_debug_page.h"
@@ -110,6 +111,15 @@ void TForm1::FormSaveState()
     if (const QString reason = SaveUserSettings(); !reason.isEmpty())
         SystemMessageBox("INFORMATION 4", "No write permissions in the path:\n\r\"" + InternDir + "\"\n\r" + reason);
     Serial->SerialClose();
+}
+
+// The desktop session is ending and may end the program without a close: what the close keeps is kept now. A failure
+// is told by the end of the program, which saves once more.
+void TForm1::CommitSessionData()
+{
+    Form16->MyClose();
+    Form19->MyClose();
+    SaveUserSettings();
 }
 
 // Writes the user copy, making its folder again when it went missing during the run; returns why that failed, empty
