@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -26,6 +27,7 @@
 #include "projects/project_general_page.h"
 #include "projects/project_information_page.h"
 #include "pty_pair.h"
+#include "recording/chart_window.h"
 #include "recording/debug_console_window.h"
 #include "recording/storage_folder_dialog.h"
 #include "test_files.h"
@@ -68,10 +70,26 @@ class ProgramSettingsTest : public QObject
     {
         Form1->ProgramDir = (programDir.isEmpty() ? Program->path() : programDir) + '/';
         Form1->DesktopGeometry = [] { return Desktop; };
+        RecordSystemMessages();
+        Form1->FormShow();
+    }
+    void RecordSystemMessages()
+    {
         Form1->SystemMessageBox = [this](const QString &caption, const QString &text) {
             SystemMessages.append({caption, text});
         };
-        Form1->FormShow();
+    }
+    // Creates the windows again with this documents base, and starts them as the program does: a note of the start
+    // waits for the event loop, which is let run once.
+    void StartWithDocuments(const QString &documents)
+    {
+        RecordSystemMessages();
+        DestroyWindows();
+        qputenv("VELANTOR_DOCUMENTS", documents.toUtf8());
+        CreateWindows();
+        Form7->ScriptAnswers({});
+        Start();
+        QCoreApplication::processEvents();
     }
     // Ends the program (the settings are written) and starts it again.
     void Restart()
@@ -355,10 +373,79 @@ private slots:
 
         QCOMPARE(SystemMessages.size(), 1);
         QCOMPARE(SystemMessages[0].first, QString("INFORMATION 4"));
-        QCOMPARE(SystemMessages[0].second, "No write permissions in the path:\n\r\"" + Form1->InternDir + "\"");
+        // The reason follows the folder: here the file's path and why it could not be opened.
+        QVERIFY(SystemMessages[0].second.startsWith("No write permissions in the path:\n\r\"" + Form1->InternDir +
+                                                    "\"\n\r" + UserCopy()));
         QCOMPARE(Form1->Serial->SerialConnected, quint8(0));
         QVERIFY(Form7->Shown.isEmpty());
         QDir(UserCopy()).removeRecursively();
+    }
+
+    // A new account may have no Documents folder yet: the settings folder is made with its parents at start, and
+    // again at the end when it went missing during the run; the settings are written either way, without a word.
+    void settingsFolderWithoutParents_isMadeAndWritten_data()
+    {
+        QTest::addColumn<bool>("removedDuringRun");
+        QTest::newRow("parents missing at start") << false;
+        QTest::newRow("removed during the run") << true;
+    }
+    void settingsFolderWithoutParents_isMadeAndWritten()
+    {
+        QFETCH(bool, removedDuringRun);
+        const QString documents = Windows->DocumentsDir() + "/home/new-account/Documents";
+        StartWithDocuments(documents);
+        const QString intern = Form1->InternDir;
+        QCOMPARE(intern, documents + "/Ormix-Zuridizoda/Intern/");
+        QVERIFY(QFileInfo(intern).isDir());
+        if (removedDuringRun)
+            QVERIFY(QDir(Windows->DocumentsDir() + "/home").removeRecursively());
+        Form1->TabItem11->Edit1->setText("10.1.2.3");
+        Form1->close();
+        QVERIFY(Form7->Shown.isEmpty());
+
+        DestroyWindows();
+        QCOMPARE(IniFile(intern + "registration.ini").ReadString("SETTING", "txtEthernetIPAddress", {}),
+                 QString("10.1.2.3"));
+        QVERIFY(SystemMessages.isEmpty());
+    }
+
+    // Where the settings folder cannot be made, the start says so once, with the folder and the reason; the end of
+    // the program says so in the system's message box, as for any failed save there.
+    void unusableSettingsFolder_isToldOnceAtStartAndAtTheEnd()
+    {
+        const QString notAFolder = Windows->DocumentsDir() + "/home";
+        WriteBytes(notAFolder, "a file where a folder should be");
+        StartWithDocuments(notAFolder + "/Documents");
+        const QString intern = Form1->InternDir;
+        QCOMPARE(Form7->Shown.size(), 1);
+        QCOMPARE(Form7->Shown[0].Caption, QString("INFORMATION"));
+        QCOMPARE(Form7->Shown[0].Text, "THE SETTINGS CANNOT BE SAVED IN THE FOLDER:\n" +
+                                           QDir::toNativeSeparators(intern) + "\nNot a directory");
+        QCOMPARE(Form7->Shown[0].Buttons, quint8(TForm7::AnswerOk));
+        Form16->show(); // its settings are not saved either, without a note of their own
+        Form1->close();
+        QCOMPARE(Form7->Shown.size(), 1);
+        QVERIFY(SystemMessages.isEmpty());
+
+        DestroyWindows();
+        QCOMPARE(SystemMessages.size(), 1);
+        QCOMPARE(SystemMessages[0].first, QString("INFORMATION 4"));
+        QCOMPARE(SystemMessages[0].second,
+                 "No write permissions in the path:\n\r\"" + intern + "\"\n\rNot a directory");
+    }
+
+    // The desktop session's end keeps the settings while the program still runs, since the session may end it
+    // without a close.
+    void sessionEnd_keepsTheSettingsWithoutAClose()
+    {
+        Start();
+        Form16->show();
+        Form1->TabItem11->Edit1->setText("10.1.2.3");
+        Form1->CommitSessionData();
+        const IniFile saved(UserCopy());
+        QCOMPARE(saved.ReadString("SETTING", "txtEthernetIPAddress", {}), QString("10.1.2.3"));
+        QCOMPARE(saved.ReadInteger("Chart", "dummy", 0), 1);
+        QVERIFY(Form16->isVisible());
     }
 
     void internalMode_data()

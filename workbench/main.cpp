@@ -6,6 +6,7 @@
 
 #include "recording/chart_window.h"
 #include "recording/debug_console_window.h"
+#include "workbench/exit_signals.h"
 #include "workbench/main_window.h"
 #include "workbench/program_folders.h"
 #include "workbench/splash_window.h"
@@ -17,6 +18,8 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     application.setApplicationName("Velantor");
     application.setOrganizationName("Ormix");
+    // From here on an end of the program asked for by a signal goes through the main window's close.
+    ExitSignals exitSignals;
 
     // The splash is a courtesy: whatever goes wrong with it, the start goes on without it.
     try {
@@ -35,6 +38,7 @@ int main(int argc, char *argv[])
     Form1->Timer1->start();
     Form1->Timer2->start();
     Form16->Timer1->start();
+    exitSignals.Watch(Form1);
     const int result = QApplication::exec();
     DestroyWindows();
     delete Form20;

@@ -71,6 +71,8 @@ public:
     void FormCloseQuery(bool &canClose);
     void FormClose();
     void FormSaveState();
+    // The desktop session is ending (QGuiApplication::commitDataRequest).
+    void CommitSessionData();
     void TabControl1Change();
     void TabControl4Change();
     QString GetVersion() const;
@@ -537,6 +539,8 @@ public:
     QString ProgramDir;
     QString DataDir;
     QString InternDir;
+    // Why the settings cannot be kept in InternDir, as found at start; empty when they can.
+    QString InternDirProblem;
 
     // ---- main-window state
     int PreviousMainTab = 0;
@@ -617,7 +621,9 @@ private:
     void LoadCommandList(const QString &path);
     void ApplyColourTheme();
     void RemoveLeftOverUpdater();
-    bool WriteUserSettings();
+    bool WriteUserSettings(QString *errorText);
+    QString SaveUserSettings();
+    void ShowSettingsFolderProblem();
 
     void BuildTopPanel();
     void BuildTabs();

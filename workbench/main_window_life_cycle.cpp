@@ -65,7 +65,7 @@ void TForm1::FormCreate()
     ProgramDir = folders.ProgramDir;
     DataDir = folders.DataDir;
     InternDir = folders.InternDir;
-    folders.Create();
+    InternDirProblem = folders.Create();
 
     IdHTTP2->RedirectMaximum = 1;
     IdHTTP2->HandleRedirects = false;

@@ -2,7 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -29,8 +33,19 @@ ProgramFolders ProgramFolders::FromEnvironment()
     return folders;
 }
 
-void ProgramFolders::Create() const
+QString ProgramFolders::Create() const
 {
-    QDir().mkdir(DataDir);
-    QDir().mkdir(InternDir);
+    // InternDir lies in DataDir, so making it makes both.
+    if (const QString reason = MakeFolder(InternDir); !reason.isEmpty())
+        return reason;
+    // A folder that exists may still refuse files (read-only medium, foreign owner): only a trial tells.
+    QTemporaryFile trial(InternDir + "write-trial-XXXXXX");
+    return trial.open() ? QString() : trial.errorString();
+}
+
+QString MakeFolder(const QString &folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), error);
+    return error ? QString::fromLocal8Bit(error.message()) : QString();
 }

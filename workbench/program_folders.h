@@ -12,6 +12,10 @@ struct ProgramFolders
     // VELANTOR_DOCUMENTS replaces the documents base and VELANTOR_PROGRAM_DIR the program folder, so tests and
     // several instances stay apart.
     static ProgramFolders FromEnvironment();
-    // Creates DataDir and then InternDir, one level each; failures (an existing folder) are ignored.
-    void Create() const;
+    // Makes DataDir and InternDir with every missing parent (a new account may have no Documents folder yet).
+    // Returns why the settings cannot be kept in InternDir: empty when it exists and takes a new file.
+    QString Create() const;
 };
+
+// Makes the folder with every missing parent; returns why it does not exist afterwards, empty when it does.
+QString MakeFolder(const QString &folder);

@@ -7,20 +7,24 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTimer>
 #include <vector>
 
 #include "link/control_state.h"
 #include "link/ini_file.h"
 #include "link/interface_page.h"
+#include "link/message_dialog.h"
 #include "link/serial_port.h"
 #include "link/shapes.h"
 #include "link/text_styling.h"
 #include "projects/project_general_page.h"
+#include "recording/chart_window.h"
 #include "recording/debug_console_window.h"
 #include "workbench/analog_io_page.h"
 #include "workbench/data_debug_page.h"
 #include "workbench/home_page.h"
 #include "workbench/main_window.h"
+#include "workbench/program_folders.h"
 #include "workbench/settings_read_rules.h"
 #include "workbench/windows.h"
 
@@ -85,12 +89,45 @@ void TForm1::FormShow()
     for (QComboBox *combo : {ComboBox2, ComboBox3})
         SetComboItemsFont(combo, "Arial", 0xFF000000, 12);
     RemoveLeftOverUpdater();
+    // Told from the event loop, once the window is up behind the note: a close of the program that comes meanwhile
+    // (a signal) can then end the note's wait.
+    if (!InternDirProblem.isEmpty())
+        QTimer::singleShot(0, this, [this] { ShowSettingsFolderProblem(); });
+}
+
+// Said once at start, so that the person knows before changing anything; the end of the program says it again only
+// when the save there fails.
+void TForm1::ShowSettingsFolderProblem()
+{
+    Form7->MyShow(QStringLiteral("INFORMATION"),
+                  QStringLiteral("THE SETTINGS CANNOT BE SAVED IN THE FOLDER:\n%1\n%2")
+                      .arg(QDir::toNativeSeparators(InternDir), InternDirProblem),
+                  TForm7::AnswerOk);
 }
 
 // Keeps the program settings in the user copy when the main window is destroyed at program end.
 void TForm1::FormSaveState()
 {
-    if (QDir(InternDir).exists() && !WriteUserSettings())
-        SystemMessageBox("INFORMATION 4", "No write permissions in the path:\n\r\"" + InternDir + "\"");
+    if (const QString reason = SaveUserSettings(); !reason.isEmpty())
+        SystemMessageBox("INFORMATION 4", "No write permissions in the path:\n\r\"" + InternDir + "\"\n\r" + reason);
     Serial->SerialClose();
+}
+
+// The desktop session is ending and may end the program without a close: what the close keeps is kept now. A failure
+// is told by the end of the program, which saves once more.
+void TForm1::CommitSessionData()
+{
+    Form16->MyClose();
+    Form19->MyClose();
+    SaveUserSettings();
+}
+
+// Writes the user copy, making its folder again when it went missing during the run; returns why that failed, empty
+// when it did not.
+QString TForm1::SaveUserSettings()
+{
+    QString reason = MakeFolder(InternDir);
+    if (reason.isEmpty())
+        WriteUserSettings(&reason);
+    return reason;
 }

@@ -31,6 +31,7 @@ void TForm1::ConnectProgramSettings()
     SystemMessageBox = [](const QString &caption, const QString &text) {
         QMessageBox::information(nullptr, caption, text, QMessageBox::Ok);
     };
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { CommitSessionData(); });
 }
 
 // The user copy is read after the defaults; each of its keys is read with its literal default, so a key it lacks
@@ -89,8 +90,9 @@ void TForm1::PlaceWindow(const IniFile &ini)
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-// Writes key by key, so every other key of the file keeps its text; false when the file could not be written.
-bool TForm1::WriteUserSettings()
+// Writes key by key, so every other key of the file keeps its text; false, and why, when the file could not be
+// written.
+bool TForm1::WriteUserSettings(QString *errorText)
 {
     IniFile ini(InternDir + "registration.ini");
     if (windowState() & Qt::WindowMaximized) {
@@ -124,5 +126,5 @@ bool TForm1::WriteUserSettings()
     ini.WriteString("Pfade", "PfadLetztePdfDatei", PdfDir);
     ini.WriteString("Pfade", "PfadLetzteChartDatei", ChartDataDir);
     ini.WriteBool("Intern", "SeriennrAutomatisch", TabItem18->CheckBox9->isChecked());
-    return ini.UpdateFile();
+    return ini.UpdateFile(errorText);
 }
