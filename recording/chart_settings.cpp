@@ -1,6 +1,5 @@
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -11,6 +10,7 @@
 #include "recording/chart_window.h"
 #include "recording/color_combo_box.h"
 #include "workbench/main_window.h"
+#include "workbench/program_folders.h"
 #include "workbench/window_placement.h"
 #include "workbench/windows.h"
 
@@ -137,7 +137,8 @@ void TForm16::RestoreSettings()
 
 void TForm16::MyClose()
 {
-    if (!isVisible() || Form1->InternDir.isEmpty() || !QDir(Form1->InternDir).exists())
+    // A folder removed during the run is made again, as the main window does for its own settings.
+    if (!isVisible() || Form1->InternDir.isEmpty() || !MakeFolder(Form1->InternDir).isEmpty())
         return;
     IniFile ini(Form1->InternDir + "registration.ini");
     ini.WriteInteger(Section, "dummy", 1);
