@@ -41,7 +41,8 @@ std::optional<QByteArray> Encoded(const QString &text, std::optional<char> repla
             return std::nullopt;
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             ++i; // a character outside the BMP takes two units but gets one replacement
-        bytes += byte.value_or(*replacement);
+        // Not value_or: it would read an empty replacement for every character that has a byte.
+        bytes += byte ? *byte : *replacement;
     }
     return bytes;
 }
