@@ -141,6 +141,16 @@ IniFile::Line IniFile::ParseLine(const QString &text)
     return Line{text, text.left(equals).trimmed()};
 }
 
+bool IniFile::Matches(const Section &section, const QString &folded)
+{
+    return !section.header.isNull() && Folded(section.name) == folded;
+}
+
+bool IniFile::Matches(const Line &line, const QString &folded)
+{
+    return !line.key.isEmpty() && Folded(line.key) == folded;
+}
+
 void IniFile::Append(Section &section, Line line)
 {
     if (!line.key.isEmpty())
@@ -270,9 +280,8 @@ bool IniFile::SectionExists(const QString &section) const
 qsizetype IniFile::SectionCount(const QString &section) const
 {
     const QString name = Folded(section);
-    return std::count_if(sections_.cbegin(), sections_.cend(), [&name](const Section &candidate) {
-        return !candidate.header.isNull() && Folded(candidate.name) == name;
-    });
+    return std::count_if(sections_.cbegin(), sections_.cend(),
+                         [&name](const Section &candidate) { return Matches(candidate, name); });
 }
 
 qsizetype IniFile::KeyCount(const QString &section, const QString &key) const
@@ -282,7 +291,7 @@ qsizetype IniFile::KeyCount(const QString &section, const QString &key) const
         return 0;
     const QString name = Folded(key);
     return std::count_if(found->lines.cbegin(), found->lines.cend(),
-                         [&name](const Line &line) { return !line.key.isEmpty() && Folded(line.key) == name; });
+                         [&name](const Line &line) { return Matches(line, name); });
 }
 
 bool IniFile::IsEmpty() const
@@ -318,8 +327,7 @@ QStringList IniFile::ReadSection(const QString &section) const
 void IniFile::EraseSection(const QString &section)
 {
     const QString name = Folded(section);
-    sections_.removeIf(
-        [&name](const Section &candidate) { return !candidate.header.isNull() && Folded(candidate.name) == name; });
+    sections_.removeIf([&name](const Section &candidate) { return Matches(candidate, name); });
     IndexSections();
 }
 
@@ -327,7 +335,7 @@ void IniFile::DeleteKey(const QString &section, const QString &key)
 {
     if (Section *found = FindSection(section)) {
         const QString name = Folded(key);
-        found->lines.removeIf([&name](const Line &line) { return !line.key.isEmpty() && Folded(line.key) == name; });
+        found->lines.removeIf([&name](const Line &line) { return Matches(line, name); });
         IndexKeys(*found);
     }
 }

@@ -80,6 +80,9 @@ private:
     };
 
     static Line ParseLine(const QString &text);
+    // Whether a section or a key line carries the name, given case-folded.
+    static bool Matches(const Section &section, const QString &folded);
+    static bool Matches(const Line &line, const QString &folded);
     static void Append(Section &section, Line line);
     static void IndexKeys(Section &section);
     void IndexSections();
