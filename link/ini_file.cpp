@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 
+#include "number_text.h"
 #include "regional.h"
 #include "windows1252.h"
 
@@ -69,12 +70,12 @@ QString TextOf(const QByteArray &bytes, bool *utf8)
     return *utf8 ? QString::fromUtf8(bytes.sliced(kUtf8Mark.size())) : fromWindows1252(bytes);
 }
 
-bool AllDigits(QStringView text, int base)
+bool AllHexDigits(QStringView text)
 {
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         const bool hexLetter = (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
-        if (!(u >= u'0' && u <= u'9') && !(base == 16 && hexLetter))
+        if (!(u >= u'0' && u <= u'9') && !hexLetter)
             return false;
     }
     return !text.isEmpty();
@@ -87,16 +88,11 @@ std::optional<int> ParseInteger(const QString &text)
                                                                                             : 0;
     if (hexStart > 0) {
         const QStringView digits = QStringView(text).mid(hexStart);
-        if (digits.size() > 8 || !AllDigits(digits, 16))
+        if (digits.size() > 8 || !AllHexDigits(digits))
             return std::nullopt;
         return int(digits.toUInt(nullptr, 16));
     }
-    const qsizetype signs = text.startsWith(u'+') || text.startsWith(u'-') ? 1 : 0;
-    if (!AllDigits(QStringView(text).mid(signs), 10))
-        return std::nullopt;
-    bool ok = false;
-    const int value = text.toInt(&ok, 10);
-    return ok ? std::optional<int>(value) : std::nullopt;
+    return WholeNumber(text);
 }
 
 } // namespace
