@@ -57,6 +57,14 @@ Shown ListRow(QListWidget *list)
                  .Name = list->count() > 0 ? list->item(0)->text() : QString()};
 }
 
+// A command memo after a received line: its text as it stands.
+Shown MemoAfterALine(CommandMemo *memo, const QString &name)
+{
+    Form1->ProcEmpfangen("_RUN|1\r\n", TForm1::LineSource::Tcp);
+    return Shown{
+        .Control = Accessible(memo), .Role = QAccessible::EditableText, .Name = name, .Value = memo->toPlainText()};
+}
+
 // Chart line 2 with two points, the pointer resting on the first.
 void PointAtAChartValue()
 {
@@ -96,22 +104,10 @@ private slots:
     {
         QTest::addColumn<ShowControl>("show");
 
-        QTest::newRow("command memo of the DATA/DEBUG page") << ShowControl([] {
-            Form1->ProcEmpfangen("_RUN|1\r\n", TForm1::LineSource::Tcp);
-            CommandMemo *memo = Form1->TabItem8->Memo2;
-            return Shown{.Control = Accessible(memo),
-                         .Role = QAccessible::EditableText,
-                         .Name = "COMMANDMESSAGES",
-                         .Value = memo->toPlainText()};
-        });
-        QTest::newRow("command memo of the debug console") << ShowControl([] {
-            Form1->ProcEmpfangen("_RUN|1\r\n", TForm1::LineSource::Tcp);
-            CommandMemo *memo = Form19->Memo2;
-            return Shown{.Control = Accessible(memo),
-                         .Role = QAccessible::EditableText,
-                         .Name = "COMMANDMESSAGES:",
-                         .Value = memo->toPlainText()};
-        });
+        QTest::newRow("command memo of the DATA/DEBUG page")
+            << ShowControl([] { return MemoAfterALine(Form1->TabItem8->Memo2, "COMMANDMESSAGES"); });
+        QTest::newRow("command memo of the debug console")
+            << ShowControl([] { return MemoAfterALine(Form19->Memo2, "COMMANDMESSAGES:"); });
         QTest::newRow("row of the device list") << ShowControl([] {
             Form1->BefehlAuswerten("LST|_OWD1|28FF00000001|0|DS1820|Raum 1");
             return ListRow(Form1->TabItem4->ListBox1);
