@@ -27,11 +27,6 @@ void EnableSetAndGet(FactoryPage *page, bool enabled)
     page->Button99->setEnabled(enabled);
 }
 
-int SerialOf(const QLineEdit *edit)
-{
-    return NumberOr(edit->text(), 0);
-}
-
 } // namespace
 
 void TForm1::ConnectFactoryPage()
@@ -105,7 +100,7 @@ void TForm1::Button100Click()
     page->Label8->clear();
 
     if (page->CheckBox9->isChecked() && FactoryUnverified == 1) {
-        const int serial = SerialOf(page->Edit18);
+        const int serial = NumberOr(page->Edit18->text(), 0);
         const quint8 answer =
             Form7->MyShow("INFORMATION",
                           "Beim letzten Transfer hat der Controller nicht richtig geantwortet.\n\r"

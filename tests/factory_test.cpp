@@ -208,6 +208,11 @@ class FactoryTest : public QObject
     std::unique_ptr<SimulatedController> Simulated;
 
     QString SerialFile() const { return Files->filePath("Seriennummern.ini"); }
+    // The note on a last serial of article 12345 that cannot be used.
+    QString Unreadable() const
+    {
+        return "In der Datei\n\r" + SerialFile() + "\n\rist die letzte Seriennummer von Artikel 12345 nicht lesbar.";
+    }
     int Stored(const QString &articleNo) const
     {
         return SerialNumberFile(SerialFile()).LastSerial(articleNo).value_or(-1);
@@ -359,9 +364,7 @@ private slots:
         const bool readable = !after.isEmpty();
         const int serial = readable ? (before.contains("12345=57") ? 58 : 1) : 0;
         QCOMPARE(Intern()->Edit18->text(), readable ? QString::number(serial) : QString("---"));
-        const QString unreadable =
-            Shown("INFORMATION", "In der Datei\n\r" + SerialFile() +
-                                     "\n\rist die letzte Seriennummer von Artikel 12345 nicht lesbar.");
+        const QString unreadable = Shown("INFORMATION", Unreadable());
         if (!readable) {
             QCOMPARE(ShownMessages(), QStringList{unreadable});
             // The file may turn so after the proposal, as when a copy is joined in by hand: SET reads it afresh.
@@ -397,33 +400,17 @@ private slots:
         QTest::addColumn<QString>("proposed");
         QTest::addColumn<QString>("last");
         QTest::addColumn<Outcome>("reserved"); // what a SET's reservation makes of it
-        QTest::newRow("integer limit") << "2147483647"
-                                       << "---"
-                                       << "---" << Outcome::Unreadable;
-        QTest::newRow("six digits") << "100000"
-                                    << "---"
-                                    << "---" << Outcome::Unreadable;
-        QTest::newRow("beyond 64 bits") << "99999999999999999999"
-                                        << "---"
-                                        << "---" << Outcome::Unreadable;
-        QTest::newRow("negative") << "-1"
-                                  << "---"
-                                  << "---" << Outcome::Unreadable;
-        QTest::newRow("not a number") << "57x"
-                                      << "---"
-                                      << "---" << Outcome::Unreadable;
-        QTest::newRow("empty") << ""
-                               << "---"
-                               << "---" << Outcome::Unreadable;
-        QTest::newRow("highest serial") << "99999"
-                                        << "---"
-                                        << "99999" << Outcome::Exhausted;
-        QTest::newRow("leading zeros") << "00057"
-                                       << "58"
-                                       << "57" << Outcome::Stored;
-        QTest::newRow("none given yet") << "0"
-                                        << "1"
-                                        << "0" << Outcome::Stored;
+        const auto row = [](const char *name, const QString &value, const QString &proposed, const QString &last,
+                            Outcome reserved) { QTest::newRow(name) << value << proposed << last << reserved; };
+        row("integer limit", "2147483647", "---", "---", Outcome::Unreadable);
+        row("six digits", "100000", "---", "---", Outcome::Unreadable);
+        row("beyond 64 bits", "99999999999999999999", "---", "---", Outcome::Unreadable);
+        row("negative", "-1", "---", "---", Outcome::Unreadable);
+        row("not a number", "57x", "---", "---", Outcome::Unreadable);
+        row("empty", "", "---", "---", Outcome::Unreadable);
+        row("highest serial", "99999", "---", "99999", Outcome::Exhausted);
+        row("leading zeros", "00057", "58", "57", Outcome::Stored);
+        row("none given yet", "0", "1", "0", Outcome::Stored);
     }
     void storedSerialOutsideRange()
     {
@@ -435,9 +422,7 @@ private slots:
         Prepare(true);
         QTEST(Intern()->Edit18->text(), "proposed");
         QTEST(Intern()->Edit31->text(), "last");
-        const QString unreadable =
-            Shown("INFORMATION", "In der Datei\n\r" + SerialFile() +
-                                     "\n\rist die letzte Seriennummer von Artikel 12345 nicht lesbar.");
+        const QString unreadable = Shown("INFORMATION", Unreadable());
         QCOMPARE(ShownMessages(), reserved == Outcome::Unreadable ? QStringList{unreadable} : QStringList());
 
         // The stations' decisions meet the same rule under the lock: no "smaller than the old one" and nothing
@@ -464,24 +449,18 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("after");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("a serial") << "41"
-                                  << "42" << false;
-        QTest::newRow("leading zeros") << "00058"
-                                       << "59" << false;
-        QTest::newRow("no number") << "---"
-                                   << "1" << false;
-        QTest::newRow("up to the highest") << "99998"
-                                           << "99999" << false;
-        QTest::newRow("past the highest") << "99999"
-                                          << "99999" << true;
-        QTest::newRow("six digits") << "123456"
-                                    << "123456" << true;
-        QTest::newRow("integer limit") << "2147483647"
-                                       << "2147483647" << true;
-        QTest::newRow("beyond 64 bits") << "99999999999999999999"
-                                        << "99999999999999999999" << true;
-        QTest::newRow("negative") << "-5"
-                                  << "-5" << true;
+        const auto row = [](const char *name, const QString &typed, const QString &after, bool refused) {
+            QTest::newRow(name) << typed << after << refused;
+        };
+        row("a serial", "41", "42", false);
+        row("leading zeros", "00058", "59", false);
+        row("no number", "---", "1", false);
+        row("up to the highest", "99998", "99999", false);
+        row("past the highest", "99999", "99999", true);
+        row("six digits", "123456", "123456", true);
+        row("integer limit", "2147483647", "2147483647", true);
+        row("beyond 64 bits", "99999999999999999999", "99999999999999999999", true);
+        row("negative", "-5", "-5", true);
     }
     void plusOne()
     {
@@ -999,8 +978,7 @@ private slots:
             expected = "Verzeichnis\n\r" + folder + "\n\rexistiert nicht. Seriennummer nicht gespeichert";
         } else {
             WriteIni(SerialFile(), {"[Seriennummern]", "12345=" + failure});
-            expected =
-                "In der Datei\n\r" + SerialFile() + "\n\rist die letzte Seriennummer von Artikel 12345 nicht lesbar.";
+            expected = Unreadable();
         }
         const QByteArray before = FileBytesOrMissing(SerialFile());
         QTest::mouseClick(Intern()->Button100, Qt::LeftButton);

@@ -286,16 +286,9 @@ private slots:
         FillEveryValue(value, name);
         const QList<DrawCall> hostile = DrawnProtocol();
 
-        QCOMPARE(hostile.size(), plain.size());
-        QStringList shown, expected;
-        for (qsizetype k = 0; k < plain.size(); ++k) {
-            DrawCall withoutWords = hostile[k];
-            withoutWords.Words = plain[k].Words;
-            QCOMPARE(withoutWords, plain[k]);
-            shown << hostile[k].Words;
-            expected << QString(plain[k].Words).replace("Klartext", value).replace("Geraetename", name);
-        }
-        QCOMPARE(shown, expected);
+        QCOMPARE(Geometry(hostile), Geometry(plain));
+        const QStringList shown = Words(hostile);
+        QCOMPARE(shown, Words(plain).replaceInStrings("Klartext", value).replaceInStrings("Geraetename", name));
         QVERIFY(shown.join('\n').count(value) > 10);
     }
 

@@ -67,23 +67,6 @@ QList<DrawCall> Render(const QString &html, const QImage &logo = {}, const Place
     return canvas.Calls;
 }
 
-// Where and how everything is drawn, without what the texts say.
-QList<DrawCall> Geometry(QList<DrawCall> calls)
-{
-    for (DrawCall &call : calls)
-        call.Words.clear();
-    return calls;
-}
-
-QStringList Words(const QList<DrawCall> &calls)
-{
-    QStringList words;
-    for (const DrawCall &call : calls)
-        if (call.What == DrawCall::Text)
-            words << call.Words;
-    return words;
-}
-
 QImage Logo(int width, int height)
 {
     QImage logo(width, height, QImage::Format_RGB32);

@@ -51,3 +51,19 @@ char *toString(const DrawCall &call)
                                .arg(call.FontSize)
                                .arg(call.Bold ? " bold" : ""));
 }
+
+QList<DrawCall> Geometry(QList<DrawCall> calls)
+{
+    for (DrawCall &call : calls)
+        call.Words.clear();
+    return calls;
+}
+
+QStringList Words(const QList<DrawCall> &calls)
+{
+    QStringList words;
+    for (const DrawCall &call : calls)
+        if (call.What == DrawCall::Text)
+            words << call.Words;
+    return words;
+}

@@ -4,6 +4,7 @@
 #include <QMetaType>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include "projects/protocol_canvas.h"
 
@@ -43,3 +44,8 @@ public:
 
 // Readable in QCOMPARE failures.
 char *toString(const DrawCall &call);
+
+// Where and how everything is drawn, without what the texts say.
+QList<DrawCall> Geometry(QList<DrawCall> calls);
+// What the texts say, in the order they are drawn.
+QStringList Words(const QList<DrawCall> &calls);
