@@ -621,8 +621,7 @@ private:
     void LoadCommandList(const QString &path);
     void ApplyColourTheme();
     void RemoveLeftOverUpdater();
-    bool WriteUserSettings(QString *errorText);
-    QString SaveUserSettings();
+    QString WriteUserSettings();
     void ShowSettingsFolderProblem();
 
     void BuildTopPanel();
