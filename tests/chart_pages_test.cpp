@@ -12,6 +12,7 @@
 #include <QTest>
 #include <qcustomplot.h>
 
+#include "chart_lines.h"
 #include "link/control_state.h"
 #include "link/ini_file.h"
 #include "link/message_dialog.h"
@@ -19,7 +20,6 @@
 #include "recording/chart_paging.h"
 #include "recording/chart_window.h"
 #include "recording/color_combo_box.h"
-#include "chart_lines.h"
 #include "test_files.h"
 #include "test_windows.h"
 #include "workbench/main_window.h"

@@ -20,36 +20,32 @@ const QRect WorkArea(0, 32, 1920, 1048);
 // The three windows whose bounds the settings keep, each with its section and keys.
 enum class Window { Main, Chart, Console };
 
-struct WindowSettings
+struct WindowUnderTest
 {
     QStringList Section; // the lines before the bounds
     BoundsKeys Keys;
+    // Opens the window as the program does, which restores its bounds from the user's settings.
+    void (*Open)();
+    QWidget *Shown;
 };
 
-WindowSettings SettingsOf(Window window)
+WindowUnderTest Of(Window window)
 {
     switch (window) {
     case Window::Main:
-        return {{"[PrgFenster]"}, {"PrgFenster", "left", "top", "width", "height"}};
+        return {{"[PrgFenster]"}, {"PrgFenster", "left", "top", "width", "height"}, [] { Form1->show(); }, Form1};
     case Window::Chart:
-        return {{"[Chart]", "dummy=1"}, {"Chart", "FensterLeft", "FensterTop", "FensterWidth", "FensterHeight"}};
+        return {{"[Chart]", "dummy=1"},
+                {"Chart", "FensterLeft", "FensterTop", "FensterWidth", "FensterHeight"},
+                [] { Form16->show(); },
+                Form16};
     case Window::Console:
-        return {{"[DebugIntern]"}, {"DebugIntern", "FormLeft", "FormTop", "FormWidth", "FormHeight"}};
+        return {{"[DebugIntern]"},
+                {"DebugIntern", "FormLeft", "FormTop", "FormWidth", "FormHeight"},
+                [] { Form1->Button108Click(); },
+                Form19};
     }
     return {};
-}
-
-QWidget *WindowOf(Window window)
-{
-    switch (window) {
-    case Window::Main:
-        return Form1;
-    case Window::Chart:
-        return Form16;
-    case Window::Console:
-        return Form19;
-    }
-    return nullptr;
 }
 
 QString UserCopy()
@@ -59,28 +55,12 @@ QString UserCopy()
 
 void StoreBounds(Window window, const StoredBounds &bounds)
 {
-    const WindowSettings settings = SettingsOf(window);
-    QStringList lines = settings.Section;
-    const BoundsKeys &keys = settings.Keys;
+    const WindowUnderTest tested = Of(window);
+    QStringList lines = tested.Section;
+    const BoundsKeys &keys = tested.Keys;
     lines << QString("%1=%2").arg(keys.Left).arg(bounds.Left) << QString("%1=%2").arg(keys.Top).arg(bounds.Top)
           << QString("%1=%2").arg(keys.Width).arg(bounds.Width) << QString("%1=%2").arg(keys.Height).arg(bounds.Height);
     WriteIni(UserCopy(), lines);
-}
-
-// Opens the window as the program does, which restores its bounds from the user's settings.
-void Open(Window window)
-{
-    switch (window) {
-    case Window::Main:
-        Form1->show();
-        break;
-    case Window::Chart:
-        Form16->show();
-        break;
-    case Window::Console:
-        Form1->Button108Click();
-        break;
-    }
 }
 
 } // namespace
@@ -183,8 +163,9 @@ private slots:
         QFETCH(StoredBounds, stored);
         QFETCH(bool, taken);
         StoreBounds(window, stored);
-        Open(window);
-        const QWidget *shown = WindowOf(window);
+        const WindowUnderTest tested = Of(window);
+        tested.Open();
+        const QWidget *shown = tested.Shown;
         if (taken) {
             const QSize size = QSize(int(stored.Width), int(stored.Height)).expandedTo(shown->minimumSize());
             QCOMPARE(shown->geometry(), QRect(QPoint(int(stored.Left), int(stored.Top)), size));
@@ -229,8 +210,9 @@ private slots:
         const QRect left(120, 80, 1000, 720);
         StoreBounds(window, {left.x(), left.y(), left.width(), left.height()});
         for (int start = 1; start <= 3; ++start) {
-            Open(window);
-            QWidget *shown = WindowOf(window);
+            const WindowUnderTest tested = Of(window);
+            tested.Open();
+            QWidget *shown = tested.Shown;
             QVERIFY(QTest::qWaitForWindowExposed(shown));
             QVERIFY(shown->frameGeometry() != shown->geometry());
             QCOMPARE(shown->geometry(), left);
@@ -238,7 +220,7 @@ private slots:
                 shown->close();
             NewStart();
             const IniFile stored(UserCopy());
-            QCOMPARE(ReadBounds(stored, SettingsOf(window).Keys, {}).Top, qint64(left.y()));
+            QCOMPARE(ReadBounds(stored, tested.Keys, {}).Top, qint64(left.y()));
         }
     }
 

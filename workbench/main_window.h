@@ -341,7 +341,7 @@ public:
     int LastSerialNumber = 0;         // the last serial stored for the chosen article
     QString ReservedArticleNo;        // the article and serial this station last took from the central file
     int ReservedSerialNumber = 0;
-    int FactoryWaitTicks = 0;         // Timer3 ticks since the last command of a waiting step
+    int FactoryWaitTicks = 0; // Timer3 ticks since the last command of a waiting step
     quint8 FactoryTabVisited = 0;
 
     // ---- device list, statistics, print and exports
@@ -621,8 +621,7 @@ private:
     void LoadCommandList(const QString &path);
     void ApplyColourTheme();
     void RemoveLeftOverUpdater();
-    bool WriteUserSettings(QString *errorText);
-    QString SaveUserSettings();
+    QString WriteUserSettings();
     void ShowSettingsFolderProblem();
 
     void BuildTopPanel();

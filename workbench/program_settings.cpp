@@ -24,7 +24,6 @@
 #include "workbench/data_debug_page.h"
 #include "workbench/home_page.h"
 #include "workbench/main_window.h"
-#include "workbench/program_folders.h"
 #include "workbench/settings_read_rules.h"
 #include "workbench/windows.h"
 
@@ -108,7 +107,7 @@ void TForm1::ShowSettingsFolderProblem()
 // Keeps the program settings in the user copy when the main window is destroyed at program end.
 void TForm1::FormSaveState()
 {
-    if (const QString reason = SaveUserSettings(); !reason.isEmpty())
+    if (const QString reason = WriteUserSettings(); !reason.isEmpty())
         SystemMessageBox("INFORMATION 4", "No write permissions in the path:\n\r\"" + InternDir + "\"\n\r" + reason);
     Serial->SerialClose();
 }
@@ -119,15 +118,5 @@ void TForm1::CommitSessionData()
 {
     Form16->MyClose();
     Form19->MyClose();
-    SaveUserSettings();
-}
-
-// Writes the user copy, making its folder again when it went missing during the run; returns why that failed, empty
-// when it did not.
-QString TForm1::SaveUserSettings()
-{
-    QString reason = MakeFolder(InternDir);
-    if (reason.isEmpty())
-        WriteUserSettings(&reason);
-    return reason;
+    WriteUserSettings();
 }

@@ -13,6 +13,7 @@
 #include "projects/factory_page.h"
 #include "projects/project_information_page.h"
 #include "workbench/main_window.h"
+#include "workbench/program_folders.h"
 #include "workbench/settings_read_rules.h"
 #include "workbench/window_placement.h"
 
@@ -90,10 +91,12 @@ void TForm1::PlaceWindow(const IniFile &ini)
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-// Writes key by key, so every other key of the file keeps its text; false, and why, when the file could not be
-// written.
-bool TForm1::WriteUserSettings(QString *errorText)
+// Writes the user copy key by key, so every other key of the file keeps its text, making its folder again when it
+// went missing during the run; returns why that failed, empty when it did not.
+QString TForm1::WriteUserSettings()
 {
+    if (const QString reason = MakeFolder(InternDir); !reason.isEmpty())
+        return reason;
     IniFile ini(InternDir + "registration.ini");
     if (windowState() & Qt::WindowMaximized) {
         // The bounds of the last normal state stay in the file, so the window comes back maximized over them.
@@ -126,5 +129,7 @@ bool TForm1::WriteUserSettings(QString *errorText)
     ini.WriteString("Pfade", "PfadLetztePdfDatei", PdfDir);
     ini.WriteString("Pfade", "PfadLetzteChartDatei", ChartDataDir);
     ini.WriteBool("Intern", "SeriennrAutomatisch", TabItem18->CheckBox9->isChecked());
-    return ini.UpdateFile(errorText);
+    QString reason;
+    ini.UpdateFile(&reason);
+    return reason;
 }
