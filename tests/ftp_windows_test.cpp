@@ -7,7 +7,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,15 +66,6 @@ void Collect(QtMsgType type, const QMessageLogContext &context, const QString &m
 {
     MessagesSeen << message;
     PreviousHandler(type, context, message);
-}
-
-QByteArray RandomBytes(int size)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char &byte : bytes)
-        byte = char(QRandomGenerator::global()->generate());
-    // Line ends must survive as they are.
-    return bytes + "\r\n\n\r";
 }
 
 void WriteFile(const QString &path, const QByteArray &bytes, const QDateTime &modified = {})
@@ -153,7 +143,8 @@ private:
     TestCertificate Certificate;
     std::unique_ptr<FtpTestServer> Plain;
     std::unique_ptr<FtpTestServer> Secure;
-    QByteArray Firmware = RandomBytes(200000);
+    // Line ends must survive as they are.
+    QByteArray Firmware = RandomBytes(200000) + "\r\n\n\r";
     QByteArray ReadMeText = "Version 1.24\r\n\r\n- faster bus scan\r\n- Umlaute \xc3\xa4\xc3\xb6\r\n";
     QDateTime ServerTime = QDateTime(QDate(2024, 5, 1), QTime(10, 0), Qt::UTC);
 };
