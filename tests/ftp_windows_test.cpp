@@ -46,9 +46,6 @@ const QString AllowPlain = "AllowPlainFtp=1\r\n";
 constexpr int Wait = 15000;
 // A full disk: no file grows beyond 64 KiB, less than the firmware.
 constexpr qint64 FullDiskBytes = 64 * 1024;
-// A connection that is done with is ended at once: the server sees it end within about a second, three on a machine
-// busy with other tests (left open, it stayed open for good).
-constexpr int GoodbyeMs = 3000;
 
 enum class Server { Plain, Tls };
 struct Mode
