@@ -103,7 +103,7 @@ void CurlSession::UseTls(TlsUse tls)
 
 CURLcode CurlSession::Perform()
 {
-    if (CancelRequested)
+    if (Cancelled())
         return CURLE_ABORTED_BY_CALLBACK;
     if (!EasyHandle || !Multi)
         return CURLE_FAILED_INIT;
@@ -136,9 +136,7 @@ CURLcode CurlSession::Perform()
 
 void CurlSession::Cancel(std::chrono::milliseconds grace)
 {
-    // The time first: whoever sees the cancel sees when it cuts.
     CutOffAt = std::chrono::steady_clock::now() + grace;
-    CancelRequested = true;
     const std::lock_guard<std::mutex> lock(MultiLock);
     if (Multi)
         curl_multi_wakeup(Multi);
@@ -158,12 +156,12 @@ void CurlSession::Shutdown()
 
 bool CurlSession::CutOff() const
 {
-    return CancelRequested && std::chrono::steady_clock::now() >= CutOffAt.load();
+    return std::chrono::steady_clock::now() >= CutOffAt.load();
 }
 
 int CurlSession::PollWaitMs() const
 {
-    if (!CancelRequested)
+    if (!Cancelled())
         return PollMs;
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(CutOffAt.load() - std::chrono::steady_clock::now());
     return int(std::clamp<std::chrono::milliseconds::rep>(left.count(), 0, PollMs));

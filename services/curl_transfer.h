@@ -63,7 +63,7 @@ public:
     // may first go on for grace: one that ends by itself meanwhile leaves its connection fit for a goodbye (QUIT),
     // where libcurl closes a connection cut in the middle of a request without one.
     void Cancel(std::chrono::milliseconds grace);
-    bool Cancelled() const { return CancelRequested; }
+    bool Cancelled() const { return CutOffAt.load() != std::chrono::steady_clock::time_point::max(); }
     // Closes the connections politely (QUIT) and frees the handles; later requests fail.
     void Shutdown();
 
@@ -80,7 +80,7 @@ private:
     CURL *EasyHandle = nullptr;
     CURLM *Multi = nullptr;
     std::mutex MultiLock; // Cancel wakes the multi handle from another thread while Shutdown may free it
-    std::atomic<bool> CancelRequested{false};
+    // When a cancel cuts the running request; never while none was asked for.
     std::atomic<std::chrono::steady_clock::time_point> CutOffAt{std::chrono::steady_clock::time_point::max()};
     std::chrono::milliseconds StallLimit{3000};
     // Of the running request: what was last reported, and when data last moved.

@@ -5,6 +5,8 @@
 #include <QUrl>
 #include <unistd.h>
 
+#include "services/ftp_listing.h"
+
 namespace {
 
 size_t WriteTo(char *data, size_t size, size_t count, void *target)
@@ -107,11 +109,7 @@ CURLcode FtpClient::List(const QString &dir, QStringList &lines)
     QBuffer listing;
     listing.open(QIODevice::WriteOnly);
     const CURLcode code = Request(dir + u'/', false, "MLSD", &listing);
-    lines = QString::fromUtf8(listing.data()).split(QStringLiteral("\n"), Qt::SkipEmptyParts);
-    for (QString &line : lines) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-    }
+    lines = ListingLines(listing.data());
     return code;
 }
 

@@ -2,6 +2,16 @@
 
 #include <algorithm>
 
+QStringList ListingLines(const QByteArray &listing)
+{
+    QStringList lines = QString::fromUtf8(listing).split(u'\n', Qt::SkipEmptyParts);
+    for (QString &line : lines) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+    }
+    return lines;
+}
+
 bool IsBaseName(const QString &name)
 {
     // A file name ends at a NUL on this system, and other control characters make names that cannot be told apart

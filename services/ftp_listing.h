@@ -7,6 +7,9 @@
 
 // Rules for the machine-readable listing lines (MLSD: facts such as "type=file;size=12;", a blank, the name).
 
+// The lines of a listing as the server sent it: UTF-8, each ended by LF or CR LF; empty lines are dropped.
+QStringList ListingLines(const QByteArray &listing);
+
 // A server name that may stand for a file or folder of its own: not empty, and without "/", "\", ".." or a control
 // character, so that it never reaches outside the folder it is written to and is stored under the name listed.
 bool IsBaseName(const QString &name);

@@ -54,7 +54,6 @@ void SmtpClient::Send(const ServerAccount &account, const OutgoingMail &mail, st
 CURLcode SmtpClient::Transfer(const ServerAccount &account, const OutgoingMail &mail, const TransferLimits &limits)
 {
     Session.Configure(account, "smtp", limits);
-    Session.UseTls(TlsUse::Required);
     CURL *easy = Session.Easy();
     if (!easy)
         return CURLE_FAILED_INIT;

@@ -1,6 +1,5 @@
 #include <QCoreApplication>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,14 +78,6 @@ int CloseDuringLookup(const QByteArray &protocol)
     session->Close();
     window.reset();
     return 0;
-}
-
-QByteArray RandomBytes(int size)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char &byte : bytes)
-        byte = char(QRandomGenerator::global()->generate());
-    return bytes;
 }
 
 } // namespace

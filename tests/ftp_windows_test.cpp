@@ -7,16 +7,14 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
-#include <csignal>
 #include <optional>
-#include <sys/resource.h>
 
 #include "control_text.h"
+#include "file_size_limit.h"
 #include "ftp_test_server.h"
 #include "link/control_state.h"
 #include "link/message_dialog.h"
@@ -46,9 +44,8 @@ const QString NoEncryption = "INFORMATION 1: THE ORMIX FTP SERVER OFFERS NO ENCR
 // The key of an account section that lets the firmware download go on in plain text.
 const QString AllowPlain = "AllowPlainFtp=1\r\n";
 constexpr int Wait = 15000;
-// A connection that is done with is ended at once: the server sees it end within about a second, three on a machine
-// busy with other tests (left open, it stayed open for good).
-constexpr int GoodbyeMs = 3000;
+// A full disk: no file grows beyond 64 KiB, less than the firmware.
+constexpr qint64 FullDiskBytes = 64 * 1024;
 
 enum class Server { Plain, Tls };
 struct Mode
@@ -68,15 +65,6 @@ void Collect(QtMsgType type, const QMessageLogContext &context, const QString &m
     PreviousHandler(type, context, message);
 }
 
-QByteArray RandomBytes(int size)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char &byte : bytes)
-        byte = char(QRandomGenerator::global()->generate());
-    // Line ends must survive as they are.
-    return bytes + "\r\n\n\r";
-}
-
 void WriteFile(const QString &path, const QByteArray &bytes, const QDateTime &modified = {})
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -87,28 +75,6 @@ void WriteFile(const QString &path, const QByteArray &bytes, const QDateTime &mo
     if (modified.isValid())
         QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
 }
-
-// A full disk for this program while the object lives: no file grows beyond 64 KiB, and a write past that fails with
-// the system's "File too large".
-class FullDisk
-{
-public:
-    FullDisk()
-    {
-        // Without this, the system would end the program at such a write.
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &Saved);
-        rlimit small = Saved;
-        small.rlim_cur = 65536;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &Saved); }
-    FullDisk(const FullDisk &) = delete;
-    FullDisk &operator=(const FullDisk &) = delete;
-
-private:
-    rlimit Saved{};
-};
 
 void Select(QListWidget *list, const QString &text)
 {
@@ -174,7 +140,8 @@ private:
     TestCertificate Certificate;
     std::unique_ptr<FtpTestServer> Plain;
     std::unique_ptr<FtpTestServer> Secure;
-    QByteArray Firmware = RandomBytes(200000);
+    // Line ends must survive as they are.
+    QByteArray Firmware = RandomBytes(200000) + "\r\n\n\r";
     QByteArray ReadMeText = "Version 1.24\r\n\r\n- faster bus scan\r\n- Umlaute \xc3\xa4\xc3\xb6\r\n";
     QDateTime ServerTime = QDateTime(QDate(2024, 5, 1), QTime(10, 0), Qt::UTC);
 };
@@ -489,9 +456,9 @@ void FtpWindowsTest::targetNotWritable()
     Form1->SaveDialog1 = [target](const SaveFileRequest &) { return target; };
     OpenFirmwareDownload(1);
     Select(Form10->ListBox10, "fw_1_24.bin1");
-    std::optional<FullDisk> full;
+    std::optional<FileSizeLimit> full;
     if (fullDisk)
-        full.emplace();
+        full.emplace(FullDiskBytes);
     Form10->Button2Click();
     QTRY_VERIFY_WITH_TIMEOUT(!Form10->isVisible(), Wait);
     full.reset();
@@ -665,9 +632,9 @@ void FtpWindowsTest::incompleteUpdateNotInstalled()
         QVERIFY(QFile::rename(Root + "/update/" + name, aside + name));
     for (const QString &name : std::as_const(unticked))
         Form15->ListBox2->findItems(name, Qt::MatchStartsWith).constFirst()->setCheckState(Qt::Unchecked);
-    std::optional<FullDisk> full;
+    std::optional<FileSizeLimit> full;
     if (fullDisk)
-        full.emplace();
+        full.emplace(FullDiskBytes);
 
     Form15->Button2Click();
     QTRY_VERIFY_WITH_TIMEOUT(Form15->UpdateDownloadBusy == 0, Wait);

@@ -42,9 +42,6 @@ const QString Mailbox = QStringLiteral("support@velantor.test");
 const QString Consent =
     QStringLiteral("IF YOU CLICK \"YES\", THE NAME, COUNTRY, E-MAIL AND CONTROLLER DATA ARE TRANSMITTED.");
 const QString Sent = QStringLiteral("INFORMATION: SUPPORTMAIL SUCCESSFULLY SENT.");
-// A connection that is done with is ended at once: the server sees it end within about a second, three on a machine
-// busy with other tests (left open, it stayed open for good).
-constexpr int GoodbyeMs = 3000;
 
 struct Account
 {

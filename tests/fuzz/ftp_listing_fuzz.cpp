@@ -2,7 +2,7 @@
 // self-update, the update comparison and the firmware file rules.
 //
 // Input: byte 0 holds flags (bit 0: the settings name an updater of the program's own; bits 1 to 3: the controller's
-// MCU series); the rest is the listing as the server sent it, decoded and cut into lines as the FTP client does.
+// MCU series); the rest is the listing as the server sent it, cut into lines as the FTP client cuts it.
 // Entries of even lines are the server's update folder, those of odd lines the program folder beside the rows the
 // program always adds.
 //
@@ -57,13 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int mcuSeries = (data[0] >> 1) & 7;
     const QByteArray bytes(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
 
-    QStringList lines = QString::fromUtf8(bytes).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lines = ListingLines(bytes);
     QList<FtpFileEntry> server;
     QList<FtpFileEntry> local = ProgramRows();
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        QString &line = lines[i];
-        if (line.endsWith(u'\r'))
-            line.chop(1);
+        const QString &line = lines[i];
         const FirmwareListEntry firmware = ClassifyFirmwareLine(line, Extensions);
         if (firmware.EntryKind != FirmwareListEntry::Kind::Skip) {
             CheckName(firmware.Name, "the firmware listing");

@@ -3,6 +3,10 @@
 #include <QProcess>
 #include <QStringList>
 
+// How long a test waits for a Python test server to see a connection end that the program ends at once: within
+// about a second, three on a machine busy with other tests (left open, it would stay open for good).
+constexpr int GoodbyeMs = 3000;
+
 // A test server written in Python, run with Debian's /usr/bin/python3 (the first python3 on PATH may not see
 // Debian's modules). The script listens on a port the system chooses and prints it as its first line; the server is
 // ended with this object.

@@ -6,8 +6,9 @@ it. Without, it offers AUTH in plain text, so that a client that logs in anyway 
 only after a successful log-in of USER with PASSWORD.
 
 The verb of every command a client sends is written to FOLDER/commands.log, one a line (arguments are not: AUTH
-carries the password), and CLOSE when a connection has ended, whoever ended it. Each mail accepted is written as FOLDER/N.eml (the bytes as received) and FOLDER/N.json: the
-envelope, the decoded headers and body, and the longest line of the message in octets.
+carries the password), and CLOSE when a connection has ended, whoever ended it. Each mail accepted is written as
+FOLDER/N.eml (the bytes as received) and FOLDER/N.json: the envelope, the decoded headers and body, and the longest
+line of the message in octets.
 """
 import asyncio
 import json

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QStringList>
 #include <QTest>
 
@@ -20,6 +21,15 @@ inline QByteArray FileBytesOrMissing(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Bytes of no pattern, so that a file that arrives shifted, cut or mixed with another never compares equal.
+inline QByteArray RandomBytes(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char &byte : bytes)
+        byte = char(QRandomGenerator::global()->generate());
+    return bytes;
 }
 
 // Writes the file afresh, its folder made first; a file that cannot be written fails the test.
