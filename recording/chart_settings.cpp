@@ -137,8 +137,7 @@ void TForm16::RestoreSettings()
 
 void TForm16::MyClose()
 {
-    // A folder removed during the run is made again, as the main window does for its own settings.
-    if (!isVisible() || Form1->InternDir.isEmpty() || !MakeFolder(Form1->InternDir).isEmpty())
+    if (!isVisible() || Form1->InternDir.isEmpty())
         return;
     IniFile ini(Form1->InternDir + "registration.ini");
     ini.WriteInteger(Section, "dummy", 1);
@@ -170,5 +169,5 @@ void TForm16::MyClose()
     ini.WriteString(Section, "PointsPerPage", Edit5->text());
     ini.WriteInteger(Section, "TaktModbus", SpinBox1->value());
     // Saving is a courtesy at closing time: a failure leaves the old file as it was.
-    ini.UpdateFile();
+    UpdateUserSettings(ini);
 }

@@ -10,6 +10,7 @@
 #include "recording/debug_console_window.h"
 #include "workbench/editor_items.h"
 #include "workbench/main_window.h"
+#include "workbench/program_folders.h"
 #include "workbench/window_placement.h"
 #include "workbench/windows.h"
 
@@ -86,8 +87,7 @@ void TForm19::MyClose()
         ini.WriteString(Section, RowKey("Intervall", row),
                         Rows[size_t(row - 1)].Interval->time().toString(IntervalFormat));
     ini.WriteInteger(Section, "Zwangspause", SpinBox1->value());
-    QString reason;
-    if (!ini.UpdateFile(&reason))
+    if (const QString reason = UpdateUserSettings(ini); !reason.isEmpty())
         Form7->MyShow(QStringLiteral("INFORMATION"),
                       QStringLiteral("THE SETTINGS OF DEBUG INTERN COULD NOT BE SAVED:\n%1\n%2")
                           .arg(QDir::toNativeSeparators(ini.FileName()), reason),

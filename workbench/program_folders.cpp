@@ -3,10 +3,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <filesystem>
 #include <system_error>
+
+#include "link/ini_file.h"
 
 namespace {
 
@@ -41,6 +44,14 @@ QString ProgramFolders::Create() const
     // A folder that exists may still refuse files (read-only medium, foreign owner): only a trial tells.
     QTemporaryFile trial(InternDir + "write-trial-XXXXXX");
     return trial.open() ? QString() : trial.errorString();
+}
+
+QString UpdateUserSettings(const IniFile &ini)
+{
+    QString reason = MakeFolder(QFileInfo(ini.FileName()).absolutePath());
+    if (reason.isEmpty())
+        ini.UpdateFile(&reason);
+    return reason;
 }
 
 QString MakeFolder(const QString &folder)

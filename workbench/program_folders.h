@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class IniFile;
+
 // The program's folders, each with a trailing "/".
 struct ProgramFolders
 {
@@ -19,3 +21,7 @@ struct ProgramFolders
 
 // Makes the folder with every missing parent; returns why it does not exist afterwards, empty when it does.
 QString MakeFolder(const QString &folder);
+
+// Writes a settings file of the settings folder, making the folder again when it went missing during the run (every
+// window that keeps settings there writes through this); returns why that failed, empty when it did not.
+QString UpdateUserSettings(const IniFile &ini);

@@ -95,8 +95,6 @@ void TForm1::PlaceWindow(const IniFile &ini)
 // went missing during the run; returns why that failed, empty when it did not.
 QString TForm1::WriteUserSettings()
 {
-    if (const QString reason = MakeFolder(InternDir); !reason.isEmpty())
-        return reason;
     IniFile ini(InternDir + "registration.ini");
     if (windowState() & Qt::WindowMaximized) {
         // The bounds of the last normal state stay in the file, so the window comes back maximized over them.
@@ -129,7 +127,5 @@ QString TForm1::WriteUserSettings()
     ini.WriteString("Pfade", "PfadLetztePdfDatei", PdfDir);
     ini.WriteString("Pfade", "PfadLetzteChartDatei", ChartDataDir);
     ini.WriteBool("Intern", "SeriennrAutomatisch", TabItem18->CheckBox9->isChecked());
-    QString reason;
-    ini.UpdateFile(&reason);
-    return reason;
+    return UpdateUserSettings(ini);
 }
