@@ -21,9 +21,10 @@ const QString Section = QStringLiteral("Seriennummern");
 // reader) would restart the article at 1, and of a section or key written twice each reader may take another.
 bool ReadsOneWay(const IniFile &ini, const QString &articleNo)
 {
-    if (ini.SectionCount(Section) == 0)
+    const qsizetype sections = ini.SectionCount(Section);
+    if (sections == 0)
         return ini.IsEmpty();
-    return ini.SectionCount(Section) == 1 && ini.KeyCount(Section, articleNo) <= 1;
+    return sections == 1 && ini.KeyCount(Section, articleNo) <= 1;
 }
 
 std::optional<int> LastSerialIn(const IniFile &ini, const QString &articleNo)
