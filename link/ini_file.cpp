@@ -2,13 +2,13 @@
 
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "number_text.h"
 #include "regional.h"
+#include "whole_file.h"
 #include "windows1252.h"
 
 namespace {
@@ -363,12 +363,8 @@ bool IniFile::UpdateFile(QString *errorText) const
     }
     const std::optional<QByteArray> narrow = utf8_ ? std::nullopt : exactlyWindows1252(text);
     const QByteArray bytes = narrow ? *narrow : kUtf8Mark + text.toUtf8();
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("%1 could not be opened for writing: %2").arg(path_, file.errorString()));
-    if (file.write(bytes) != bytes.size())
-        return fail(QStringLiteral("%1 could not be written: %2").arg(path_, file.errorString()));
-    if (!file.commit())
-        return fail(QStringLiteral("%1 could not be replaced by its new version: %2").arg(path_, file.errorString()));
+    QString reason;
+    if (!WholeFile::Write(path_, bytes, &reason))
+        return fail(QStringLiteral("%1 could not be written: %2").arg(path_, reason));
     return true;
 }

@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <optional>
 
+#include "link/whole_file.h"
 #include "link/windows1252.h"
 #include "pdf_protocol_canvas.h"
 #include "protocol_template_scanner.h"
@@ -40,5 +41,5 @@ bool WriteProtocolPdf(const QString &templateFile, const QString &pdfFile, const
         return false;
     PdfProtocolCanvas canvas(file);
     ProtocolTemplateScanner(canvas, logo).ScanneHtmlNeu(*templateText, progress, fill);
-    return canvas.Finish() && file.commit();
+    return canvas.Finish() && WholeFile::Commit(file, nullptr);
 }

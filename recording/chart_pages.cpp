@@ -1,16 +1,17 @@
 #include <QAction>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QSaveFile>
 #include <qcustomplot.h>
 
 #include "link/control_state.h"
 #include "link/message_dialog.h"
 #include "link/regional.h"
+#include "link/whole_file.h"
 #include "recording/chart_window.h"
 #include "workbench/main_window.h"
 #include "workbench/save_file_dialog.h"
@@ -211,11 +212,13 @@ void TForm16::MenuItem4Click()
                                              TForm7::AnswerNo | TForm7::AnswerYes) != TForm7::AnswerYes)
         return;
     ShowView();
-    const QImage image = Chart1->toPixmap().toImage();
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && image.save(&file, "BMP") && file.commit())
-        return;
-    ShowFileNotSaved(path, file.errorString());
+    QByteArray bitmap;
+    QBuffer buffer(&bitmap);
+    buffer.open(QIODevice::WriteOnly);
+    Chart1->toPixmap().toImage().save(&buffer, "BMP");
+    QString reason;
+    if (!WholeFile::Write(path, bitmap, &reason))
+        ShowFileNotSaved(path, reason);
 }
 
 void TForm16::MenuItem5Click()

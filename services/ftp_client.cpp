@@ -3,8 +3,8 @@
 #include <QBuffer>
 #include <QSaveFile>
 #include <QUrl>
-#include <unistd.h>
 
+#include "link/whole_file.h"
 #include "services/ftp_listing.h"
 
 namespace {
@@ -14,7 +14,7 @@ size_t WriteTo(char *data, size_t size, size_t count, void *target)
     const size_t bytes = size * count;
     auto *device = static_cast<QIODevice *>(target);
     // A short count makes libcurl stop with CURLE_WRITE_ERROR.
-    if (device && device->write(data, qint64(bytes)) != qint64(bytes))
+    if (device && WholeFile::WriteAll(*device, QByteArrayView(data, qsizetype(bytes))) != qint64(bytes))
         return 0;
     return bytes;
 }
@@ -134,25 +134,29 @@ CURLcode FtpClient::Retrieve(const QString &path, QIODevice &target)
 FtpDownload FtpClient::DownloadFile(const QString &path, QSaveFile &target)
 {
     FtpDownload download;
-    if (target.open(QIODevice::WriteOnly)) {
+    const auto notWritable = [&download](const QString &reason) {
+        download.Result = FtpDownload::Outcome::TargetNotWritable;
+        download.LocalReason = reason;
+        return download;
+    };
+    // Unbuffered: every write meets the disk itself, so a failure comes with its reason and ends the transfer.
+    if (target.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         download.Code = Size(path, download.Size);
         if (download.Code == CURLE_OK)
             download.Code = Retrieve(path, target);
     }
     // A write refused by the file ends the transfer with CURLE_WRITE_ERROR; the file's error says why.
-    if (!target.isOpen() || target.error() != QFileDevice::NoError) {
-        download.Result = FtpDownload::Outcome::TargetNotWritable;
-        download.LocalReason = target.errorString();
+    if (!target.isOpen() || target.error() != QFileDevice::NoError)
+        return notWritable(target.errorString());
+    if (download.Code != CURLE_OK)
         return download;
-    }
-    if (download.Code == CURLE_OK && target.pos() != download.Size)
+    // Only the system's sync tells whether the bytes have reached the disk. Done here, the commit on the window's
+    // thread finds nothing left to write, so a large file never holds the window.
+    if (QString reason; !WholeFile::Flush(target, &reason))
+        return notWritable(reason);
+    if (target.pos() != download.Size)
         download.Code = CURLE_PARTIAL_FILE;
-    if (download.Code == CURLE_OK) {
+    else
         download.Result = FtpDownload::Outcome::Done;
-        // The commit on the window's thread syncs the file to disk before it renames it; done here, that sync finds
-        // nothing left to write, so a large file never holds the window.
-        if (target.flush())
-            ::fdatasync(target.handle());
-    }
     return download;
 }

@@ -50,7 +50,8 @@ public:
     CURLcode Retrieve(const QString &path, QIODevice &target);
 
     // The file into target, which is opened here: it is written beside its path and compared with the server's
-    // SIZE. Done means that it arrived whole; only the caller's commit puts it in place (FtpConnection::Download).
+    // SIZE. Done means that it arrived whole and every byte reached the disk; only the caller's commit puts it in
+    // place (FtpConnection::Download).
     // A write that fails is a TargetNotWritable with the file's reason, never a failure of the connection.
     FtpDownload DownloadFile(const QString &path, QSaveFile &target);
 

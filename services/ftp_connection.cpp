@@ -2,6 +2,8 @@
 
 #include <QSaveFile>
 
+#include "link/whole_file.h"
+
 FtpConnection::FtpConnection(const ServerAccount &account, const TransferLimits &limits, QObject *parent)
     : CurlWorker(parent)
     , Client(std::make_unique<FtpClient>(account, limits))
@@ -24,10 +26,8 @@ void FtpConnection::Download(const QString &path, const QString &localPath,
     Run<FtpDownload>([path, target = file.get()](FtpClient &client) { return client.DownloadFile(path, *target); },
                      [file, done](const FtpDownload &arrived) {
                          FtpDownload download = arrived;
-                         if (download.Done() && !file->commit()) {
+                         if (download.Done() && !WholeFile::Commit(*file, &download.LocalReason))
                              download.Result = FtpDownload::Outcome::TargetNotWritable;
-                             download.LocalReason = file->errorString();
-                         }
                          done(download);
                      });
 }

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "link/ini_file.h"
+#include "link/whole_file.h"
 
 namespace {
 
@@ -18,13 +19,15 @@ const char kTemplate[] =
     "SupportMailbox=support@velantor.example\r\nCaFile=\r\n";
 
 // Sets the owner-only mode on the open handle before any byte is written, so the file is never readable by others.
+// A template cut short (a full disk) is removed, so that the next use makes it again instead of keeping the stump.
 void CreateTemplate(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return;
-    if (file.setPermissions(kOwnerOnly))
-        file.write(kTemplate);
+    const QByteArray bytes(kTemplate);
+    if (!file.setPermissions(kOwnerOnly) || file.write(bytes) != bytes.size() || !WholeFile::Flush(file, nullptr))
+        file.remove();
 }
 
 ServerAccount ReadAccount(const IniFile &ini, const QString &section, const QString &hostKey, int defaultPort)
@@ -67,6 +70,7 @@ ServiceAccounts ServiceAccounts::Load(const QString &internDir)
         ini.ReadBool(QStringLiteral("FirmwareDownload"), QStringLiteral("AllowPlainFtp"), false);
     accounts.UpdateFtp = ReadAccount(ini, QStringLiteral("ProgramUpdate"), QStringLiteral("Host"), 21);
     accounts.Mail = ReadAccount(ini, QStringLiteral("SupportMail"), QStringLiteral("Server"), 587);
-    accounts.SupportMailbox = ini.ReadString(QStringLiteral("SupportMail"), QStringLiteral("SupportMailbox"), QString());
+    accounts.SupportMailbox =
+        ini.ReadString(QStringLiteral("SupportMail"), QStringLiteral("SupportMailbox"), QString());
     return accounts;
 }

@@ -435,36 +435,45 @@ void FtpWindowsTest::cannotLogIn()
 
 void FtpWindowsTest::targetNotWritable_data()
 {
-    QTest::addColumn<QString>("folder"); // under the documents folder
-    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<QString>("folder");     // under the documents folder
+    QTest::addColumn<qint64>("diskBytes");   // the largest file the disk takes; 0: no limit
+    QTest::addColumn<QByteArray>("earlier"); // a good file already at the target
     QTest::addColumn<QString>("reason");
-    QTest::newRow("folder gone") << "gone" << false << "No such file or directory";
-    QTest::newRow("full disk") << "firmware" << true << "File too large";
+    QTest::newRow("folder gone") << "gone" << qint64(0) << QByteArray() << "No such file or directory";
+    QTest::newRow("full disk") << "firmware" << FullDiskBytes << QByteArray() << "File too large";
+    // The last bytes wait in the file's buffer until the end: only its last flush meets the full disk.
+    QTest::newRow("full disk at the last bytes, an earlier file")
+        << "firmware" << qint64(Firmware.size() - 1000) << RandomBytes(7000) << "File too large";
 }
 
-// A download that cannot be written names the file and the system's reason, not the connection; it leaves nothing
-// and proposes nothing.
+// A download that cannot be written names the file and the system's reason, not the connection; it leaves an earlier
+// file as it was, nothing beside it, and proposes nothing.
 void FtpWindowsTest::targetNotWritable()
 {
     QFETCH(QString, folder);
-    QFETCH(bool, fullDisk);
+    QFETCH(qint64, diskBytes);
+    QFETCH(QByteArray, earlier);
     QFETCH(QString, reason);
     TestWindows windows;
     SetAccounts({Server::Tls, true});
     QDir().mkpath(windows.DocumentsDir() + "/firmware");
     const QString target = windows.DocumentsDir() + "/" + folder + "/fw.bin1";
+    if (!earlier.isEmpty())
+        WriteFile(target, earlier);
     Form1->SaveDialog1 = [target](const SaveFileRequest &) { return target; };
     OpenFirmwareDownload(1);
     Select(Form10->ListBox10, "fw_1_24.bin1");
     std::optional<FileSizeLimit> full;
-    if (fullDisk)
-        full.emplace(FullDiskBytes);
+    if (diskBytes > 0)
+        full.emplace(diskBytes);
     Form10->Button2Click();
     QTRY_VERIFY_WITH_TIMEOUT(!Form10->isVisible(), Wait);
     full.reset();
     QCOMPARE(ShownMessages(),
              QStringList{"INFORMATION 2: THE FILE COULD NOT BE SAVED:\n\r\"" + target + "\"\n\r" + reason});
-    QVERIFY(QDir(QFileInfo(target).path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QCOMPARE(QDir(QFileInfo(target).path()).entryList(QDir::Files | QDir::Hidden),
+             earlier.isEmpty() ? QStringList() : QStringList{"fw.bin1"});
+    QCOMPARE(FileBytesOrMissing(target), earlier.isEmpty() ? QByteArray("<missing>") : earlier);
     QVERIFY(Form1->LastDownloadedFirmwareFile.isEmpty());
 }
 

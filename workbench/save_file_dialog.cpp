@@ -4,10 +4,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include "link/message_dialog.h"
 #include "link/regional.h"
+#include "link/whole_file.h"
 #include "workbench/list_export.h"
 #include "workbench/main_window.h"
 #include "workbench/windows.h"
@@ -46,10 +46,9 @@ bool SaveLinesAs(const SaveFileRequest &request, const QStringList &lines)
     const QString path = Form1->SaveDialog1(request);
     if (path.isEmpty())
         return false;
-    const QByteArray bytes = ExportFileBytes(lines);
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    QString reason;
+    if (WholeFile::Write(path, ExportFileBytes(lines), &reason))
         return true;
-    ShowFileNotSaved(path, file.errorString());
+    ShowFileNotSaved(path, reason);
     return false;
 }
