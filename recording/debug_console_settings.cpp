@@ -87,9 +87,10 @@ void TForm19::MyClose()
         ini.WriteString(Section, RowKey("Intervall", row),
                         Rows[size_t(row - 1)].Interval->time().toString(IntervalFormat));
     ini.WriteInteger(Section, "Zwangspause", SpinBox1->value());
-    if (const QString reason = UpdateUserSettings(ini); !reason.isEmpty())
-        Form7->MyShow(QStringLiteral("INFORMATION"),
-                      QStringLiteral("THE SETTINGS OF DEBUG INTERN COULD NOT BE SAVED:\n%1\n%2")
-                          .arg(QDir::toNativeSeparators(ini.FileName()), reason),
-                      TForm7::AnswerOk);
+    if (const QString reason = UpdateUserSettings(ini); !reason.isEmpty()) {
+        const QString caption = QStringLiteral("INFORMATION");
+        const QString text = QStringLiteral("THE SETTINGS OF DEBUG INTERN COULD NOT BE SAVED:\n%1\n%2")
+                                 .arg(QDir::toNativeSeparators(ini.FileName()), reason);
+        Form1->TellExitFailure(caption, text, [&] { Form7->MyShow(caption, text, TForm7::AnswerOk); });
+    }
 }

@@ -116,4 +116,5 @@ private:
     qint64 PauseTicks = 0;
     qint64 LastQueueSendTick = 0;
     bool RecordFailureShown = false; // once per run of failed lines
+    bool RecordNoteOpen = false;     // a failure note is queued or waits for its OK
 };

@@ -66,16 +66,23 @@ void TForm19::ProcDatensatzAnlegen(const QString &text)
 
 // Lines keep coming while the record cannot be written: the message comes once for a run of failed lines, and after
 // the line that failed, so the receive path and the scheduler are not held up by it. A line written again ends the
-// run, so a later failure is told again.
+// run, so a later failure is told again, but only once the note before has been answered: failures that alternate
+// with written lines would otherwise stack one waiting note on the other.
 void TForm19::ShowRecordFailure(const QString &reason)
 {
-    if (RecordFailureShown)
+    if (RecordFailureShown || RecordNoteOpen)
         return;
     RecordFailureShown = true;
+    RecordNoteOpen = true;
     const QString text = QStringLiteral("THE COMMANDMESSAGES COULD NOT BE WRITTEN TO THE FILE:\n%1\n%2")
                              .arg(QDir::toNativeSeparators(DebugRecordFileName), reason);
     QMetaObject::invokeMethod(
-        this, [text] { Form7->MyShow(QStringLiteral("INFORMATION"), text, TForm7::AnswerOk); }, Qt::QueuedConnection);
+        this,
+        [this, text] {
+            Form7->MyShow(QStringLiteral("INFORMATION"), text, TForm7::AnswerOk);
+            RecordNoteOpen = false;
+        },
+        Qt::QueuedConnection);
 }
 
 // The record's folder when the record exists, else the chart records' folder, else the documents folder.

@@ -549,7 +549,8 @@ void DebugConsoleTest::recordFailureIsShownOnce()
 }
 
 // A full disk stops a line part-way, here the very first one with its header: the line is cut off again, so the next
-// one starts a row of its own (and an emptied file gets its header). Each run of failed lines is told once.
+// one starts a row of its own (and an emptied file gets its header). Each run of failed lines is told once, and only
+// once the note before has been answered: runs that alternate with written lines do not stack notes.
 void DebugConsoleTest::recordKeepsWholeLinesOnAFullDisk()
 {
     Answer = Folder->filePath("record.csv");
@@ -564,6 +565,9 @@ void DebugConsoleTest::recordKeepsWholeLinesOnAFullDisk()
     Form1->ProcEmpfangen("_RUN|2\r\n", Source::Serial);
     QVERIFY(receiveOnFullDisk("_RUN|3\r\n_RUN|4\r\n"));
     Form1->ProcEmpfangen("_RUN|5\r\n", Source::Serial);
+    QCoreApplication::processEvents();
+    QCOMPARE(Form7->Shown.size(), 1);
+    QVERIFY(receiveOnFullDisk("_RUN|6\r\n"));
     QCoreApplication::processEvents();
 
     const QString expected = "Datum;Uhrzeit;Daten;\r\n" + RecordLinePattern("_RUN|2") + RecordLinePattern("_RUN|5");

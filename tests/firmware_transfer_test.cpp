@@ -1,131 +1,19 @@
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUdpSocket>
 
-#include "boot_loader_link.h"
-#include "link/clock.h"
-#include "link/command_framing.h"
+#include "firmware_transfer_fixture.h"
 #include "link/control_state.h"
 #include "link/message_dialog.h"
 #include "link/serial_port.h"
 #include "link/tcp_client.h"
-#include "test_windows.h"
 #include "workbench/data_debug_page.h"
 #include "workbench/main_window.h"
 #include "workbench/windows.h"
-
-namespace {
-
-// The steady clock, which a test may move on to pass the transfer's 8000 ms time-out without waiting for it.
-class MovableClock : public Clock
-{
-public:
-    MovableClock() { Elapsed.start(); }
-    qint64 NowMs() const override { return Elapsed.elapsed() + Ahead; }
-    qint64 Ahead = 0;
-
-private:
-    QElapsedTimer Elapsed;
-};
-
-QByteArray Image(qsizetype size)
-{
-    QByteArray image(size, Qt::Uninitialized);
-    for (qsizetype i = 0; i < size; ++i)
-        image[i] = char(i * 7 + 3);
-    return image.replace(0, 5, "qmcu1");
-}
-
-QByteArray Padded(const QByteArray &image)
-{
-    return image + QByteArray((128 - image.size() % 128) % 128, char(0xFF));
-}
-
-// "get,sys,time" as the transport puts it on the wire.
-QByteArray TimeRequest(BootTransport transport)
-{
-    const QString command = QStringLiteral("get,sys,time");
-    switch (transport) {
-    case BootTransport::Tcp:
-        return TcpCommandFrame(command);
-    case BootTransport::Udp:
-        return UdpCommandFrame(command);
-    case BootTransport::Serial:
-        break;
-    }
-    return SerialCommandFrame(command);
-}
-
-// All windows, with the steady clock, and a fake boot loader that the main window reaches over one transport
-// with its own connect button.
-class TransferFixture
-{
-public:
-    explicit TransferFixture(BootTransport transport)
-        : Transport(transport)
-    {
-        Clock::Install(&Time);
-    }
-
-    bool Connect() { return ConnectToBootLoader(Server, Transport); }
-
-    // Chooses a firmware file with the image and presses START; the countdown is then left to the test.
-    bool RequestStart(const QByteArray &image)
-    {
-        QFile file(Files.filePath("firmware.bin"));
-        if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size())
-            return false;
-        file.close();
-        Form1->FirmwareFileName = file.fileName();
-        Form1->McuSeries = 1;
-        const qsizetype before = Server.BootLoader.Faults().size();
-        Form1->Button49Click();
-        // The start asks the controller's firmware for its time first; the boot loader takes each byte of that
-        // request as a stray byte. A loaded machine may deliver it late, so it is waited for, not a fixed time.
-        const qsizetype requestBytes = TimeRequest(Transport).size();
-        if (!QTest::qWaitFor([&] { return Server.BootLoader.Faults().size() >= before + requestBytes; }, 5000))
-            return false;
-        FaultsBeforeStart = Server.BootLoader.Faults();
-        return Form1->FwUploadStartDelay == 8;
-    }
-
-    // The boot loader's complaints since the transfer started.
-    QStringList FaultsSinceStart() const { return Server.BootLoader.Faults().mid(FaultsBeforeStart.size()); }
-
-    QString Status() const
-    {
-        Form1->ShowBootStatus();
-        return Form1->TabItem8->Text134->text();
-    }
-
-    static bool StartHidden()
-    {
-        QPushButton *start = Form1->TabItem8->Button49;
-        return Opacity(start) == 0.0 && !start->isEnabled() && start->testAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-    // Moves the clock past the time-out that follows every end but a cancel.
-    void PassTimeOut()
-    {
-        Time.Ahead += 8001;
-        Form1->IdThreadComponent1Run();
-    }
-
-    BootTransport Transport;
-    MovableClock Time;
-    TestWindows Windows;
-    FakeBootLoaderServer Server;
-    QTemporaryDir Files;
-    QStringList FaultsBeforeStart;
-};
-
-} // namespace
 
 class FirmwareTransferTest : public QObject
 {
@@ -158,7 +46,7 @@ void FirmwareTransferTest::transfer()
     TransferFixture fixture(transport);
     QVERIFY(fixture.Connect());
     fixture.Server.BootLoader.NakBlock(2, naks);
-    const QByteArray image = Image(1000);
+    const QByteArray image = FirmwareImage(1000);
     QVERIFY(fixture.RequestStart(image));
     // The transfer sends what was checked, even when the file changes before the countdown ends.
     QFile file(Form1->FirmwareFileName);
@@ -172,7 +60,7 @@ void FirmwareTransferTest::transfer()
     QVERIFY(Form1->FwUploadState != 0);
     QTRY_COMPARE_WITH_TIMEOUT(fixture.Server.BootLoader.Eots(), 1, 10000);
 
-    QCOMPARE(fixture.Server.BootLoader.Image(), Padded(image));
+    QCOMPARE(fixture.Server.BootLoader.Image(), PaddedImage(image));
     QCOMPARE(fixture.FaultsSinceStart(), QStringList());
     QCOMPARE(fixture.Server.BootLoader.Cans(), 0);
     QCOMPARE(fixture.Status(), QString("FIRMWARE COMPLETELY TRANSFERRED"));
@@ -204,7 +92,7 @@ void FirmwareTransferTest::cancelAndRefusals()
     TransferFixture fixture(transport);
     QVERIFY(fixture.Connect());
     fixture.Server.BootLoader.StaySilentFrom(0);
-    QVERIFY(fixture.RequestStart(Image(300)));
+    QVERIFY(fixture.RequestStart(FirmwareImage(300)));
     Form1->StartFirmwareTransfer();
     QTRY_VERIFY_WITH_TIMEOUT(fixture.Server.BootLoader.WakeUps() >= 6, 3000);
     Form7->Shown.clear();
@@ -263,7 +151,7 @@ void FirmwareTransferTest::interfaceLost()
         fixture.Server.BootLoader.StaySilentFrom(2);
     else
         fixture.Server.BootLoader.CloseAtBlock(2);
-    QVERIFY(fixture.RequestStart(Image(300)));
+    QVERIFY(fixture.RequestStart(FirmwareImage(300)));
     Form1->StartFirmwareTransfer();
     QTRY_COMPARE_WITH_TIMEOUT(fixture.Server.BootLoader.Transmissions(), 2, 5000);
     if (transport == BootTransport::Udp)
@@ -272,7 +160,7 @@ void FirmwareTransferTest::interfaceLost()
     const QString closed = "INTERFACE CLOSED - PLEASE CONNECT TO CONTROLLER";
     QTRY_COMPARE_WITH_TIMEOUT(fixture.Status(), closed, 3000);
     QCOMPARE(Form1->FwUploadState, quint8(0));
-    QCOMPARE(fixture.Server.BootLoader.Image(), Image(128));
+    QCOMPARE(fixture.Server.BootLoader.Image(), FirmwareImage(128));
     QCOMPARE(Form7->Shown.size(), 1); // the warning before the start: the loss is no note
     QVERIFY(fixture.StartHidden());
     fixture.PassTimeOut();

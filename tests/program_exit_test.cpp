@@ -1,5 +1,8 @@
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -8,10 +11,12 @@
 #include <csignal>
 #include <functional>
 
+#include "firmware_transfer_fixture.h"
 #include "link/ini_file.h"
 #include "link/message_dialog.h"
 #include "link_fixture.h"
 #include "recording/chart_window.h"
+#include "test_files.h"
 #include "workbench/exit_signals.h"
 #include "workbench/main_window.h"
 #include "workbench/windows.h"
@@ -32,12 +37,34 @@ int RunLoopWith(const std::function<void()> &step)
     return QApplication::exec();
 }
 
-int VisibleMessageWindows()
+// Starts the built program with its documents folder at documents, as from a desktop or a terminal: a signal that
+// whatever started the test ignores (a background job ignores SIGINT) is not ignored by the program, which keeps
+// such a signal ignored.
+void StartProgram(QProcess &program, const QString &documents)
 {
-    int visible = 0;
-    for (const QWidget *window : QApplication::topLevelWidgets())
-        visible += window->isVisible() && qobject_cast<const TForm7 *>(window);
-    return visible;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("VELANTOR_DOCUMENTS", documents);
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.remove("VELANTOR_PROGRAM_DIR");
+    program.setProcessEnvironment(environment);
+    program.setChildProcessModifier([] {
+        for (const int caught : ExitSignals::Caught)
+            std::signal(caught, SIG_DFL);
+    });
+    program.start(WORKBENCH_PROGRAM, {});
+}
+
+// Whether the running program has its own handler for the signal (the system's list of caught signals).
+bool CatchesSignal(const QProcess &program, int signal)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(program.processId()));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+    }
+    return false;
 }
 
 } // namespace
@@ -65,19 +92,8 @@ private slots:
         const QString documents = home.filePath("new-account/Documents");
         const QString intern = documents + "/Ormix-Zuridizoda/Intern/";
         QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("VELANTOR_DOCUMENTS", documents);
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        environment.remove("VELANTOR_PROGRAM_DIR");
-        program.setProcessEnvironment(environment);
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        // Started as from a desktop or a terminal: a signal that whatever started the test ignores (a background job
-        // ignores SIGINT) is not ignored by the program, which keeps such a signal ignored.
-        program.setChildProcessModifier([] {
-            for (const int caught : ExitSignals::Caught)
-                std::signal(caught, SIG_DFL);
-        });
-        program.start(WORKBENCH_PROGRAM, {});
+        StartProgram(program, documents);
         QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
 
         // The settings folder is made while the windows are created, after the signals are caught: a signal from
@@ -129,55 +145,121 @@ private slots:
         QTRY_COMPARE(link.Controller.TcpConnections(), 0);
     }
 
-    // The close is refused while a firmware upload runs, with its note: a signal while that note waits is the same
-    // request, not a second close. After the upload a later signal ends the program.
-    void signalDuringARefusedClose_isNotASecondClose()
+    // A firmware upload that is cut leaves the controller without a whole firmware: a signal during it, also while the
+    // close's refusal waits for its OK or a second signal comes, lets the upload end, however it ends, and then ends
+    // the program by itself, with the settings kept.
+    void signalDuringAnUpload_endsTheProgramOnceTheUploadHasEnded_data()
     {
-        TestWindows windows;
+        QTest::addColumn<bool>("closedFirst");
+        QTest::addColumn<int>("closedAtBlock"); // the boot loader's end of the link; 0: the upload completes
+        QTest::newRow("signal alone") << false << 0;
+        QTest::newRow("signal while the close's refusal waits") << true << 0;
+        QTest::newRow("the upload fails") << false << 20;
+    }
+    void signalDuringAnUpload_endsTheProgramOnceTheUploadHasEnded()
+    {
+        QFETCH(bool, closedFirst);
+        QFETCH(int, closedAtBlock);
+        TransferFixture fixture(BootTransport::Tcp);
+        QVERIFY(fixture.Connect());
+        if (closedAtBlock > 0)
+            fixture.Server.BootLoader.CloseAtBlock(closedAtBlock);
+        const QByteArray image = FirmwareImage(40 * 128);
+        QVERIFY(fixture.RequestStart(image));
         Form7->StopScript();
         Form1->show();
-        Form1->FwUploadState = 10;
+        Form16->show(); // the close keeps its settings
         ExitSignals exitSignals;
         exitSignals.Watch(Form1);
+        Form1->StartFirmwareTransfer();
 
         int step = 0;
-        int waits = 0;
-        int notesWhileRefused = 0;
-        bool openAfterRefusal = false;
+        QStringList notesSeen;
         const int result = RunLoopWith([&] {
+            if (Form7->isVisible() && !notesSeen.contains(Form7->Text133->text()))
+                notesSeen << Form7->Text133->text();
             switch (step) {
             case 0:
-                raise(SIGTERM);
+                if (fixture.Server.BootLoader.Transmissions() < 3)
+                    break;
+                if (closedFirst)
+                    QTimer::singleShot(0, [] { Form1->close(); });
                 step = 1;
                 break;
             case 1:
-                if (Form7->isVisible()) {
-                    raise(SIGTERM);
-                    step = 2;
-                }
-                break;
-            case 2:
-                // A few turns of the loop, so that the second signal has been read.
-                if (++waits < 5)
+                if (closedFirst && !Form7->isVisible())
                     break;
-                notesWhileRefused = VisibleMessageWindows();
-                Form7->Button1->click();
-                step = 3;
-                break;
-            case 3:
-                openAfterRefusal = Form1->isVisible();
-                Form1->FwUploadState = 0;
                 raise(SIGTERM);
-                step = 4;
+                raise(SIGTERM);
+                step = 2;
                 break;
             }
         });
 
         QCOMPARE(result, 0);
-        QCOMPARE(notesWhileRefused, 1);
-        QCOMPARE(Form7->Text133->text(), QString("FIRMWAREUPLOAD ACTIVE - PLEASE WAIT OR CANCEL FIRMWAREUPLOAD."));
-        QVERIFY(openAfterRefusal);
+        QCOMPARE(step, 2);
+        QCOMPARE(Form1->FwUploadState, quint8(0));
+        if (closedAtBlock > 0) {
+            QCOMPARE(fixture.Status(), QString("INTERFACE CLOSED - PLEASE CONNECT TO CONTROLLER"));
+        } else {
+            QCOMPARE(fixture.Server.BootLoader.Eots(), 1);
+            QCOMPARE(fixture.Server.BootLoader.Image(), PaddedImage(image));
+            QCOMPARE(fixture.Status(), QString("FIRMWARE COMPLETELY TRANSFERRED"));
+        }
+        // A signal asks no question of its own: the only note is the refusal of the user's close.
+        QCOMPARE(notesSeen, closedFirst ? QStringList{"FIRMWAREUPLOAD ACTIVE - PLEASE WAIT OR CANCEL FIRMWAREUPLOAD."}
+                                        : QStringList());
         QVERIFY(!Form1->isVisible());
+        QCOMPARE(IniFile(Form1->InternDir + "registration.ini").ReadInteger("Chart", "dummy", 0), 1);
+    }
+
+    // Settings that cannot be saved: an end asked by a signal waits on no note, so it ends at once (the note of the
+    // start is closed as well) and tells the reason and the folder on standard error, also to a second signal.
+    void signalWithUnsaveableSettings_endsAndTellsWhyOnStandardError()
+    {
+        const QTemporaryDir home;
+        WriteBytes(home.filePath("Documents"), "a file where the documents folder belongs");
+        QProcess program;
+        StartProgram(program, home.filePath("Documents"));
+        QVERIFY(QTest::qWaitFor([&] { return CatchesSignal(program, SIGTERM); }, 60000));
+        QCOMPARE(::kill(pid_t(program.processId()), SIGTERM), 0);
+        QCOMPARE(::kill(pid_t(program.processId()), SIGINT), 0);
+
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        const QString intern = home.filePath("Documents") + "/Ormix-Zuridizoda/Intern/";
+        const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+        QVERIFY2(errors.contains("INFORMATION 4: No write permissions in the path:\n\"" + intern + "\"\n"),
+                 qPrintable(errors));
+        QVERIFY2(errors.contains("Not a directory"), qPrintable(errors));
+    }
+
+    // Where the user's close cannot save the settings, the end's note waits for its OK after the event loop has
+    // ended; a signal then still closes it, and the program ends.
+    void signalWhileTheEndsNoteWaits_closesIt()
+    {
+        TestWindows windows;
+        Form7->StopScript();
+        QVERIFY(QDir(Form1->InternDir).removeRecursively());
+        WriteBytes(QDir::cleanPath(Form1->InternDir), "a file where the settings folder belongs");
+        Form1->show();
+        ExitSignals exitSignals;
+        exitSignals.Watch(Form1);
+        QTimer::singleShot(0, [] { Form1->close(); });
+        QCOMPARE(RunLoopWith([] {}), 0);
+
+        QString waiting;
+        QTimer steps;
+        QObject::connect(&steps, &QTimer::timeout, [&] {
+            if (QWidget *note = QApplication::activeModalWidget(); note && waiting.isEmpty()) {
+                waiting = note->windowTitle();
+                raise(SIGTERM);
+            }
+        });
+        steps.start(10);
+        DestroyWindows();
+        QCOMPARE(waiting, QString("INFORMATION 4"));
     }
 };
 

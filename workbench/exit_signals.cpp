@@ -2,26 +2,52 @@
 
 #include <QApplication>
 #include <QSocketNotifier>
-#include <QWidget>
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "workbench/main_window.h"
+
 namespace {
 
-// The handler's end and the event loop's end of one socket pair.
-int SignalWriteEnd = -1;
+// The handler's end of one socket pair, read on any thread that a signal interrupts, and the number of handlers
+// running: the descriptor is closed only once no handler can still write to it. Both are lock-free, as a handler
+// needs them to be.
+std::atomic<int> SignalWriteEnd = -1;
+std::atomic<int> HandlersRunning = 0;
+static_assert(std::atomic<int>::is_always_lock_free);
+// The event loop's end.
 int SignalReadEnd = -1;
 
-// Only what is safe in a signal handler: write() and errno, which the interrupted code may be about to read.
+// Only what is safe in a signal handler: atomics, write() and errno, which the interrupted code may be about to read.
 void Handler(int signal)
 {
+    ++HandlersRunning;
     const int interruptedErrno = errno;
     const char byte = char(signal);
     // A full socket already holds an unread signal, which is all the loop needs to know.
-    [[maybe_unused]] const ssize_t written = ::write(SignalWriteEnd, &byte, 1);
+    if (const int end = SignalWriteEnd; end >= 0) {
+        [[maybe_unused]] const ssize_t written = ::write(end, &byte, 1);
+    }
     errno = interruptedErrno;
+    --HandlersRunning;
+}
+
+// Closes the windows that wait for an answer, which gives their callers the answer of a close without a button (NO
+// where there is one); their event loops end once the current handler returns. True when there was one.
+bool CloseWaitingWindows()
+{
+    bool closed = false;
+    while (const QPointer<QWidget> modal = QApplication::activeModalWidget()) {
+        closed = true;
+        modal->close();
+        if (modal && modal->isVisible())
+            break;
+    }
+    return closed;
 }
 
 } // namespace
@@ -44,6 +70,8 @@ ExitSignals::ExitSignals()
         if (Former[i].sa_handler != SIG_IGN)
             sigaction(Caught[i], &action, nullptr);
     }
+    Retry.setInterval(RetryMs);
+    connect(&Retry, &QTimer::timeout, this, &ExitSignals::TryEnd);
 }
 
 ExitSignals::~ExitSignals()
@@ -52,22 +80,29 @@ ExitSignals::~ExitSignals()
         return;
     for (size_t i = 0; i < Caught.size(); ++i)
         sigaction(Caught[i], &Former[i], nullptr);
+    // A handler that started on another thread before its signal was given back may still be about to write.
+    const int writeEnd = SignalWriteEnd.exchange(-1);
+    while (HandlersRunning > 0)
+        sched_yield();
     delete Notifier;
-    ::close(SignalWriteEnd);
+    ::close(writeEnd);
     ::close(SignalReadEnd);
-    SignalWriteEnd = SignalReadEnd = -1;
+    SignalReadEnd = -1;
 }
 
-void ExitSignals::Watch(QWidget *window)
+void ExitSignals::Watch(TForm1 *window)
 {
     if (SignalReadEnd < 0)
         return;
     Window = window;
     Notifier = new QSocketNotifier(SignalReadEnd, QSocketNotifier::Read, this);
     connect(Notifier, &QSocketNotifier::activated, this, &ExitSignals::Read);
-    // Once the loop has ended the windows are being freed: a signal then must not reach them, and the end of the
-    // program keeps the settings anyway.
-    connect(qApp, &QCoreApplication::aboutToQuit, Notifier, [this] { Notifier->setEnabled(false); });
+    // Once the loop has ended the windows are being freed and nothing may reach them; the notifier stays, since a
+    // note may still wait there (a close by the user whose settings cannot be saved).
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        LoopEnded = true;
+        Retry.stop();
+    });
 }
 
 void ExitSignals::Read()
@@ -75,20 +110,28 @@ void ExitSignals::Read()
     char bytes[64];
     while (::read(SignalReadEnd, bytes, sizeof bytes) > 0) {
     }
-    // A signal that comes while the close runs (a note of the close waits for its OK) is that same request.
-    if (Closing || !Window)
+    if (LoopEnded) {
+        CloseWaitingWindows();
         return;
-    Closing = true;
-    // The close button cannot be pressed while a window waits for an answer; here such a window is closed first,
-    // which gives its caller the answer of a close without a button (NO where there is one). Its own event loop ends
-    // when this handler returns, the program's with the main window's close.
-    while (const QPointer<QWidget> modal = QApplication::activeModalWidget()) {
-        modal->close();
-        if (modal && modal->isVisible())
-            break;
     }
-    const bool closed = Window->close();
-    // A refused close (a firmware upload runs) can be asked for again by a later signal; after a close nothing is.
-    Closing = closed;
-    Notifier->setEnabled(!closed);
+    if (!Window)
+        return;
+    Window->UnattendedExit = true;
+    TryEnd();
+    if (!LoopEnded)
+        Retry.start();
+}
+
+void ExitSignals::TryEnd()
+{
+    if (LoopEnded || !Window)
+        return;
+    // An upload that is cut leaves the controller without a whole firmware: the end waits, whatever shows meanwhile.
+    if (Window->FwUploadState > 0)
+        return;
+    // The main window is closed at a later turn, once the closed windows' loops have returned: a close asked while the
+    // user's own close waits for an answer would be taken for that same close and do nothing.
+    if (CloseWaitingWindows())
+        return;
+    Window->close();
 }

@@ -73,6 +73,11 @@ public:
     void FormSaveState();
     // The desktop session is ending (QGuiApplication::commitDataRequest).
     void CommitSessionData();
+    // Nobody waits for the program's answers any more: its end was asked by a signal or by the end of the desktop
+    // session. A failure found while it ends then goes to standard error instead of a note that would hold the end.
+    bool UnattendedExit = false;
+    // A failure found while the program ends: the note shown by note, or standard error when the end is unattended.
+    void TellExitFailure(const QString &caption, const QString &text, const std::function<void()> &note) const;
     void TabControl1Change();
     void TabControl4Change();
     QString GetVersion() const;

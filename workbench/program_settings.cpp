@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
+#include <cstdio>
 #include <vector>
 
 #include "link/control_state.h"
@@ -107,16 +108,30 @@ void TForm1::ShowSettingsFolderProblem()
 // Keeps the program settings in the user copy when the main window is destroyed at program end.
 void TForm1::FormSaveState()
 {
-    if (const QString reason = WriteUserSettings(); !reason.isEmpty())
-        SystemMessageBox("INFORMATION 4", "No write permissions in the path:\n\r\"" + InternDir + "\"\n\r" + reason);
+    if (const QString reason = WriteUserSettings(); !reason.isEmpty()) {
+        const QString caption = QStringLiteral("INFORMATION 4");
+        const QString text = "No write permissions in the path:\n\r\"" + InternDir + "\"\n\r" + reason;
+        TellExitFailure(caption, text, [&] { SystemMessageBox(caption, text); });
+    }
     Serial->SerialClose();
 }
 
 // The desktop session is ending and may end the program without a close: what the close keeps is kept now. A failure
-// is told by the end of the program, which saves once more.
+// is told by the end of the program, which saves once more, on standard error: nobody is there to answer a note.
 void TForm1::CommitSessionData()
 {
+    UnattendedExit = true;
     Form16->MyClose();
     Form19->MyClose();
     WriteUserSettings();
+}
+
+void TForm1::TellExitFailure(const QString &caption, const QString &text, const std::function<void()> &note) const
+{
+    if (!UnattendedExit) {
+        note();
+        return;
+    }
+    QString line = caption + QStringLiteral(": ") + text + u'\n';
+    std::fputs(qPrintable(line.remove(u'\r')), stderr);
 }
