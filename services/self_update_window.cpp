@@ -54,6 +54,11 @@ QString Quoted(const QString &path)
     return '"' + QDir::toNativeSeparators(path) + '"';
 }
 
+QString DownloadFailedText(const QStringList &names)
+{
+    return "Fehler beim Download: " + names.join(", ");
+}
+
 } // namespace
 
 TForm15::TForm15()
@@ -101,6 +106,7 @@ TForm15::TForm15()
     OnClicked(Button2, this, &TForm15::Button2Click);
     OnClicked(Button1, this, &TForm15::Button1Click);
     OnClicked(Button17, this, &TForm15::Button17Click);
+    connect(ListBox2, &QListWidget::itemChanged, this, [this] { ListBox2Change(); });
     OnEvent(Text1, QEvent::MouseButtonDblClick, [this](QEvent *) {
         Text1DblClick();
         return true;
@@ -138,6 +144,7 @@ void TForm15::FormShow()
     ListBox2->clear();
     ListBox10->clear();
     Offered.clear();
+    Arrived.clear();
     UpdateDownloadBusy = 0;
     LeseFtp();
 }
@@ -236,6 +243,7 @@ void TForm15::DownloadFrom(int row, Downloads done)
                      const TransferFailure failure = ClassifyFailure(download.Code);
                      if (download.Done()) {
                          SetFileDate(target, file.Modified);
+                         Arrived.insert(file.Name);
                          if (file.Name == UpdaterFileName)
                              QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::ExeOwner);
                          else
@@ -274,7 +282,7 @@ void TForm15::DownloadsEnded(const Downloads &done)
         Button2->setEnabled(true);
     } else if (!done.Failed.isEmpty()) {
         // The updater would mix the files that arrived with the old ones of those that did not.
-        Text2->setText("Fehler beim Download: " + done.Failed.join(", "));
+        Text2->setText(DownloadFailedText(done.Failed));
         Button2->setEnabled(true);
     } else if (done.Files > 0) {
         Text2->setText("FILES CAN NOW BE INSTALLED");
@@ -286,6 +294,28 @@ void TForm15::DownloadsEnded(const Downloads &done)
 
 void TForm15::Button1Click()
 {
+    // The updater installs whatever lies in UpdateTemp: an older copy of a file ticked after the download, or one
+    // put there since, would be mixed with the new files.
+    QStringList needed;
+    for (int row = 0; row < ListBox2->count(); ++row) {
+        const QListWidgetItem *item = ListBox2->item(row);
+        if (item->checkState() == Qt::Checked)
+            needed << item->data(Qt::UserRole).toString();
+    }
+    if (Form1->UpdaterProgram.isEmpty() && !needed.contains(UpdaterFileName))
+        needed << UpdaterFileName;
+    QStringList missing;
+    for (const QString &name : std::as_const(needed)) {
+        if (!Arrived.contains(name) || !QFileInfo(UpdateTemp + name).isFile())
+            missing << name;
+    }
+    if (!missing.isEmpty()) {
+        Text2->setText(DownloadFailedText(missing));
+        Button1->setEnabled(false);
+        Button2->setEnabled(true);
+        return;
+    }
+
     for (int row = 0; row < ListBox2->count(); ++row) {
         const QListWidgetItem *item = ListBox2->item(row);
         const QString name = item->data(Qt::UserRole).toString();
@@ -310,6 +340,17 @@ void TForm15::Button1Click()
     Form1->close();
 }
 
+void TForm15::ListBox2Change()
+{
+    // Other ticks than those of the download need a download of their own. INSTALL is never offered while the
+    // program fills the list, so its own ticks are left out.
+    if (!Button1->isEnabled())
+        return;
+    Button1->setEnabled(false);
+    Button2->setEnabled(true);
+    Text2->clear();
+}
+
 void TForm15::Text1DblClick()
 {
     setFixedSize(WideWidth, height());
@@ -322,6 +363,7 @@ void TForm15::Button17Click()
 
 void TForm15::EmptyUpdateTemp()
 {
+    Arrived.clear();
     QDirIterator entries(UpdateTemp, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (entries.hasNext()) {
         const QFileInfo entry(entries.next());

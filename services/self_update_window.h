@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 
 #include "services/ftp_listing.h"
 #include "services/ftp_window.h"
@@ -22,6 +23,7 @@ public:
     void LeseFtp();
     void Button2Click(); // "DOWNLOAD UPDATE FILES"
     void Button1Click(); // "INSTALL UPDATE FILES"
+    void ListBox2Change();
     void Text1DblClick();
     void Button17Click(); // "CLOSE"
 
@@ -57,8 +59,9 @@ private:
     void Compare(const QList<FtpFileEntry> &server);
     void DownloadFrom(int row, Downloads done);
     void DownloadsEnded(const Downloads &done);
-    // Removes everything inside UpdateTemp, and nothing outside it.
+    // Removes everything inside UpdateTemp, and nothing outside it; nothing there then came with a download.
     void EmptyUpdateTemp();
 
     QHash<QString, FtpFileEntry> Offered; // the server's entries of the rows of ListBox2, by name
+    QSet<QString> Arrived;                // the names that arrived whole with the last download
 };

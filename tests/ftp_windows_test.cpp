@@ -117,6 +117,8 @@ private slots:
     void updateDownloadAndInstall();
     void incompleteUpdateNotInstalled_data();
     void incompleteUpdateNotInstalled();
+    void installOnlyWhatTheDownloadBrought_data();
+    void installOnlyWhatTheDownloadBrought();
     void plainLogInOnlyWhereAllowed_data();
     void plainLogInOnlyWhereAllowed();
     void sessionEndsWithTheWindow_data();
@@ -652,6 +654,88 @@ void FtpWindowsTest::incompleteUpdateNotInstalled()
     QCOMPARE(Form15->Button1->isEnabled(), failed.isEmpty());
     QCOMPARE(Form15->Button2->isEnabled(), !failed.isEmpty());
     QCOMPARE(Form15->Text2->text(), failed.isEmpty() ? "FILES CAN NOW BE INSTALLED" : failed);
+}
+
+void FtpWindowsTest::installOnlyWhatTheDownloadBrought_data()
+{
+    QTest::addColumn<QStringList>("unticked"); // before the download
+    QTest::addColumn<QStringList>("toggled");  // ticks changed after the download, in order
+    QTest::addColumn<bool>("downloadAgain");
+    QTest::addColumn<QStringList>("removed"); // from UpdateTemp before INSTALL
+    QTest::addColumn<QStringList>("planted"); // old copies put into UpdateTemp before INSTALL
+    QTest::addColumn<QString>("missing");     // named by INSTALL; empty: the updater starts
+    QTest::newRow("nothing changed") << QStringList() << QStringList() << false << QStringList() << QStringList()
+                                     << QString();
+    QTest::newRow("a file ticked after the download, its old copy in UpdateTemp")
+        << QStringList{"Logo.jpg"} << QStringList{"Logo.jpg"} << false << QStringList() << QStringList{"Logo.jpg"}
+        << "Logo.jpg";
+    QTest::newRow("a tick changed back and forth, then downloaded again")
+        << QStringList() << QStringList{"texte.ini", "texte.ini"} << true << QStringList() << QStringList()
+        << QString();
+    QTest::newRow("downloaded files removed")
+        << QStringList() << QStringList() << false << QStringList{"texte.ini", "velantor"} << QStringList()
+        << "texte.ini, velantor";
+    QTest::newRow("the unticked updater removed") << QStringList{UpdaterFileName} << QStringList() << false
+                                                  << QStringList{UpdaterFileName} << QStringList() << UpdaterFileName;
+}
+
+// Install hands over only what arrived with the last download and still lies in UpdateTemp: a tick changed after the
+// download asks for a new one, and Install itself names what is missing instead of starting the updater.
+void FtpWindowsTest::installOnlyWhatTheDownloadBrought()
+{
+    QFETCH(QStringList, unticked);
+    QFETCH(QStringList, toggled);
+    QFETCH(bool, downloadAgain);
+    QFETCH(QStringList, removed);
+    QFETCH(QStringList, planted);
+    QFETCH(QString, missing);
+    TestWindows windows;
+    SetAccounts({Server::Tls, true});
+    Form1->show();
+    const QString program = windows.DocumentsDir() + "/program/";
+    OpenUpdate(program);
+    const QString temp = Form1->InternDir + "UpdateTemp/";
+    const auto row = [](const QString &name) {
+        return Form15->ListBox2->findItems(name + " | ", Qt::MatchStartsWith).constFirst();
+    };
+    const auto download = [] {
+        Form15->Button2Click();
+        QTRY_COMPARE_WITH_TIMEOUT(Form15->Text2->text(), "FILES CAN NOW BE INSTALLED", Wait);
+        QVERIFY(Form15->Button1->isEnabled());
+        QVERIFY(!Form15->Button2->isEnabled());
+    };
+    for (const QString &name : std::as_const(unticked))
+        row(name)->setCheckState(Qt::Unchecked);
+    download();
+
+    for (const QString &name : std::as_const(toggled))
+        row(name)->setCheckState(row(name)->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    if (!toggled.isEmpty()) {
+        QVERIFY(!Form15->Button1->isEnabled());
+        QVERIFY(Form15->Button2->isEnabled());
+        QVERIFY(Form15->Text2->text().isEmpty());
+    }
+    if (downloadAgain)
+        download();
+    for (const QString &name : std::as_const(removed))
+        QVERIFY(QFile::remove(temp + name));
+    for (const QString &name : std::as_const(planted))
+        WriteFile(temp + name, "from an earlier download");
+
+    Form15->Button1Click();
+    QVERIFY2(Form7->Shown.isEmpty(), qPrintable(ShownMessages().join('\n')));
+    if (missing.isEmpty()) {
+        QTRY_COMPARE_WITH_TIMEOUT(FileBytesOrMissing(UpdaterOutput), program.toUtf8() + '\n', Wait);
+        QVERIFY(!Form15->isVisible());
+        QVERIFY(!Form1->isVisible());
+    } else {
+        QCOMPARE(Form15->Text2->text(), "Fehler beim Download: " + missing);
+        QVERIFY(!Form15->Button1->isEnabled());
+        QVERIFY(Form15->Button2->isEnabled());
+        QVERIFY(Form15->isVisible());
+        QVERIFY(Form1->isVisible());
+        QVERIFY(!QFile::exists(UpdaterOutput));
+    }
 }
 
 void FtpWindowsTest::plainLogInOnlyWhereAllowed_data()
