@@ -18,9 +18,10 @@ char16_t Decode(uchar byte)
     return byte >= 0x80 && byte <= 0x9F ? kHighControls[byte - 0x80] : char16_t(byte);
 }
 
+// The first 256 characters are their own bytes, U+0080 to U+009F as well: a text that holds them still fits.
 std::optional<char> Encode(char16_t c)
 {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+    if (c <= 0xFF)
         return char(c);
     for (size_t i = 0; i < kHighControls.size(); ++i) {
         if (kHighControls[i] == c)

@@ -18,8 +18,10 @@ QString fromMarkedOrWindows1252(const QByteArray &bytes);
 // are UTF-8 when they are valid UTF-8, else Windows-1252.
 QString fromMarkedUtf8OrWindows1252(const QByteArray &bytes);
 
-// Characters that Windows-1252 cannot hold become '?' (one per character, also outside the BMP).
+// Each character as its Windows-1252 byte, and U+0080 to U+009F as the byte of the same value, also where
+// Windows-1252 puts another character there: every character up to U+00FF has a byte. Characters that have none
+// become '?' (one per character, also outside the BMP).
 QByteArray toWindows1252(const QString &text);
 
-// The text in Windows-1252; nothing when a character of it has no place there.
+// The text in Windows-1252 as toWindows1252 gives it; nothing when a character of it has no byte there.
 std::optional<QByteArray> exactlyWindows1252(const QString &text);

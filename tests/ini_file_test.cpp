@@ -51,6 +51,7 @@ private slots:
     void erasesSectionsAndKeys();
     void repeatedAndCaseFoldedNames();
     void failedWriteKeepsOldFile();
+    void windows1252Text_data();
     void windows1252Text();
     void roundTripsEveryValue_data();
     void roundTripsEveryValue();
@@ -328,15 +329,45 @@ void IniFileTest::failedWriteKeepsOldFile()
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
+// Text to bytes and back; every byte comes back as it went in, and every character up to U+00FF has a byte.
+void IniFileTest::windows1252Text_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("fits"); // every character has a byte
+    QTest::addColumn<QString>("readBack");
+
+    const auto row = [](const char *name, const char *text, const QByteArray &bytes, bool fits, const char *readBack) {
+        QTest::newRow(name) << QString::fromUtf8(text) << bytes << fits << QString::fromUtf8(readBack);
+    };
+    row("letters of 0x80 to 0x9F and above", "€ŠŸä", "\x80\x8A\x9F\xE4", true, "€ŠŸä");
+    row("quotes, dash and euro", "Küche „Nord“ – €",
+        "K\xFC"
+        "che \x84Nord\x93 \x96 \x80",
+        true, "Küche „Nord“ – €");
+    // U+0080 to U+009F are their own bytes, which read back as the letters Windows-1252 puts there, or as the same
+    // characters where it leaves the byte undefined.
+    row("C1 controls at letters", "\u0080\u0084\u0093\u0096\u009F", "\x80\x84\x93\x96\x9F", true, "€„“–Ÿ");
+    row("C1 controls at the undefined bytes", "\u0081\u008D\u008F\u0090\u009D", "\x81\x8D\x8F\x90\x9D", true,
+        "\u0081\u008D\u008F\u0090\u009D");
+    row("characters without a byte", "€ – ✓ 😀", "\x80 \x96 ? ?", false, "€ – ? ?");
+}
+
 void IniFileTest::windows1252Text()
 {
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, fits);
+    QFETCH(QString, readBack);
+    QCOMPARE(toWindows1252(text), bytes);
+    QCOMPARE(exactlyWindows1252(text), fits ? std::optional(bytes) : std::nullopt);
+    QCOMPARE(fromWindows1252(bytes), readBack);
+
     QByteArray everyByte;
     for (int byte = 0; byte < 256; ++byte)
         everyByte += char(byte);
     QCOMPARE(toWindows1252(fromWindows1252(everyByte)), everyByte);
-
-    QCOMPARE(fromWindows1252("\x80\x8A\x9F\xE4"), QString::fromUtf8("€ŠŸä"));
-    QCOMPARE(toWindows1252(QString::fromUtf8("€ – ✓ 😀")), QByteArray("\x80 \x96 ? ?"));
+    QCOMPARE(exactlyWindows1252(QString::fromLatin1(everyByte)), std::optional(everyByte));
 }
 
 // A value comes back as it was written, and a file stays Windows-1252, byte for byte, as long as its text fits.
