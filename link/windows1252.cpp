@@ -13,9 +13,9 @@ constexpr std::array<char16_t, 32> kHighControls = {
     u'\u02DC', u'\u2122', u'\u0161', u'\u203A', u'\u0153', u'\u009D', u'\u017E', u'\u0178',
 };
 
-char16_t Decode(uchar byte)
+bool IsHighControl(char16_t c)
 {
-    return byte >= 0x80 && byte <= 0x9F ? kHighControls[byte - 0x80] : char16_t(byte);
+    return c >= 0x80 && c <= 0x9F;
 }
 
 // The first 256 characters are their own bytes, U+0080 to U+009F as well: a text that holds them still fits.
@@ -50,11 +50,15 @@ std::optional<QByteArray> Encoded(const QString &text, std::optional<char> repla
 
 } // namespace
 
-QString fromWindows1252(const QByteArray &bytes)
+// Latin-1 differs from Windows-1252 only in 0x80 to 0x9F: Qt's fast Latin-1 decoder does the rest.
+QString fromWindows1252(QByteArrayView bytes)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        text[i] = QChar(Decode(uchar(bytes[i])));
+    QString text = QString::fromLatin1(bytes);
+    char16_t *c = reinterpret_cast<char16_t *>(text.data());
+    for (char16_t *const end = c + text.size(); c != end; ++c) {
+        if (IsHighControl(*c))
+            *c = kHighControls[*c - 0x80];
+    }
     return text;
 }
 

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
 
-// The program's own data files are Windows-1252 text, for which Qt 6 has no codec.
+// The program's own data files and the controller's text are Windows-1252, for which Qt 6 has no codec.
 
-// Every byte maps to one character; the five bytes that Windows-1252 leaves undefined map to the
-// control characters of the same value, as Windows does, so that they survive a round trip.
-QString fromWindows1252(const QByteArray &bytes);
+// Every byte maps to one character; the five bytes that Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D)
+// map to the control characters of the same value, as Windows does, so that they survive a round trip.
+QString fromWindows1252(QByteArrayView bytes);
 
 // A delivered data file's text: a byte-order mark selects its encoding (the mark itself is dropped); without one
 // the bytes are Windows-1252.
