@@ -30,6 +30,45 @@ std::optional<char> Encode(char16_t c)
     return std::nullopt;
 }
 
+// The code point of the valid UTF-8 sequence at `at` and its length; length 0 when the bytes there are none.
+struct Utf8Char
+{
+    char32_t Code = 0;
+    qsizetype Length = 0;
+};
+
+Utf8Char Utf8At(QByteArrayView bytes, qsizetype at)
+{
+    const uchar lead = uchar(bytes[at]);
+    qsizetype length = 0;
+    char32_t code = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07;
+    } else {
+        return {};
+    }
+    if (bytes.size() - at < length)
+        return {};
+    for (qsizetype i = 1; i < length; ++i) {
+        const uchar next = uchar(bytes[at + i]);
+        if ((next & 0xC0) != 0x80)
+            return {};
+        code = code << 6 | (next & 0x3F);
+    }
+    // The smallest code point that needs the length: anything below it is an overlong form.
+    constexpr char32_t lowest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < lowest[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
+        return {};
+    return {code, length};
+}
+
 // Stops at the first character that has no byte unless a replacement is given.
 std::optional<QByteArray> Encoded(const QString &text, std::optional<char> replacement)
 {
@@ -58,6 +97,26 @@ QString fromWindows1252(QByteArrayView bytes)
     for (char16_t *const end = c + text.size(); c != end; ++c) {
         if (IsHighControl(*c))
             *c = kHighControls[*c - 0x80];
+    }
+    return text;
+}
+
+QString fromUtf8WithWindows1252(QByteArrayView bytes)
+{
+    if (bytes.isValidUtf8())
+        return QString::fromUtf8(bytes);
+    QString text;
+    text.reserve(bytes.size());
+    for (qsizetype at = 0; at < bytes.size();) {
+        const uchar byte = uchar(bytes[at]);
+        const Utf8Char next = byte < 0x80 ? Utf8Char{byte, 1} : Utf8At(bytes, at);
+        if (next.Length == 0) {
+            text += QChar(IsHighControl(byte) ? kHighControls[byte - 0x80] : char16_t(byte));
+            ++at;
+        } else {
+            text += QChar::fromUcs4(next.Code);
+            at += next.Length;
+        }
     }
     return text;
 }

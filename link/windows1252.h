@@ -11,6 +11,12 @@
 // map to the control characters of the same value, as Windows does, so that they survive a round trip.
 QString fromWindows1252(QByteArrayView bytes);
 
+// UTF-8 where the bytes are valid UTF-8, each other byte as its Windows-1252 character: a UTF-8 text that another
+// program added Windows-1252 bytes to loses none of them. Overlong forms, surrogates and code points above U+10FFFF
+// are not valid, and neither is a sequence cut short; each of their bytes is a Windows-1252 character. A byte-order
+// mark at the start is text like any other.
+QString fromUtf8WithWindows1252(QByteArrayView bytes);
+
 // A delivered data file's text: a byte-order mark selects its encoding (the mark itself is dropped); without one
 // the bytes are Windows-1252.
 QString fromMarkedOrWindows1252(const QByteArray &bytes);

@@ -53,6 +53,8 @@ private slots:
     void failedWriteKeepsOldFile();
     void windows1252Text_data();
     void windows1252Text();
+    void utf8WithWindows1252_data();
+    void utf8WithWindows1252();
     void roundTripsEveryValue_data();
     void roundTripsEveryValue();
     void utf8MarkIsReadAndKept();
@@ -368,6 +370,44 @@ void IniFileTest::windows1252Text()
         everyByte += char(byte);
     QCOMPARE(toWindows1252(fromWindows1252(everyByte)), everyByte);
     QCOMPARE(exactlyWindows1252(QString::fromLatin1(everyByte)), std::optional(everyByte));
+}
+
+// UTF-8 where the bytes are valid UTF-8, each other byte its Windows-1252 character, never U+FFFD.
+void IniFileTest::utf8WithWindows1252_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("valid UTF-8") << QByteArray("\xC5\x81\xC3\xB3" + QByteArray("d\xC5\xBA"))
+                                 << QString::fromUtf8("Łódź");
+    QTest::newRow("a mark is text") << QByteArray("\xEF\xBB\xBF" + QByteArray("a")) << QString::fromUtf8("\uFEFFa");
+    QTest::newRow("Windows-1252 letter beside UTF-8")
+        << QByteArray("M\xFCller \xC5\x81") << QString::fromUtf8("Müller Ł");
+    QTest::newRow("bytes 0x80 to 0x9F") << QByteArray("\x84Nord\x93 \x96 \x80") << QString::fromUtf8("„Nord“ – €");
+    QTest::newRow("undefined bytes") << QByteArray("\x81\x8D\x8F\x90\x9D")
+                                     << QString::fromUtf8("\u0081\u008D\u008F\u0090\u009D");
+    QTest::newRow("continuation byte alone") << QByteArray("\xA9 \xC3\xA4") << QString::fromUtf8("© ä");
+    QTest::newRow("lead byte before a letter") << QByteArray("\xC3" + QByteArray("a")) << QString::fromUtf8("Ãa");
+    QTest::newRow("two-byte sequence cut at the end") << QByteArray("ab\xC3") << QString::fromUtf8("abÃ");
+    QTest::newRow("four-byte sequence cut at the end")
+        << QByteArray("\xC3\xA4\xF0\x9F\x98") << QString::fromUtf8("äðŸ˜");
+    QTest::newRow("overlong two bytes") << QByteArray("\xC0\xAF") << QString::fromUtf8("À¯");
+    QTest::newRow("overlong three bytes") << QByteArray("\xE0\x80\xAF") << QString::fromUtf8("à€¯");
+    QTest::newRow("overlong four bytes") << QByteArray("\xF0\x8F\xBF\xBF") << QString::fromUtf8("ð\u008F¿¿");
+    QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << QString::fromUtf8("í\u00A0€");
+    QTest::newRow("above U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << QString::fromUtf8("ô\u0090€€");
+    QTest::newRow("lead byte beyond F4") << QByteArray("\xF5\x80\x80\x80") << QString::fromUtf8("õ€€€");
+    QTest::newRow("valid four bytes beside an invalid byte")
+        << QByteArray("\xFC \xF0\x9F\x98\x80 \xF4\x8F\xBF\xBF") << QString::fromUtf8("ü 😀 \U0010FFFF");
+    QTest::newRow("highest three bytes beside an invalid byte")
+        << QByteArray("\xFC \xEF\xBF\xBD\xEE\x80\x80\xED\x9F\xBF") << QString::fromUtf8("ü \uFFFD\uE000\uD7FF");
+}
+
+void IniFileTest::utf8WithWindows1252()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(fromUtf8WithWindows1252(bytes), text);
 }
 
 // A value comes back as it was written, and a file stays Windows-1252, byte for byte, as long as its text fits.
