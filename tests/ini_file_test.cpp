@@ -58,6 +58,9 @@ private slots:
     void roundTripsEveryValue_data();
     void roundTripsEveryValue();
     void utf8MarkIsReadAndKept();
+    void encodingRoundTrips_data();
+    void encodingRoundTrips();
+    void clearForgetsTheEncoding();
 
 private:
     QString WriteFixture(const QString &name, const QByteArray &bytes);
@@ -477,9 +480,92 @@ void IniFileTest::utf8MarkIsReadAndKept()
     changed.replace("57", "58");
     QCOMPARE(FileBytes(path), changed);
 
-    // Only a mark at the very start is one: elsewhere its bytes are Windows-1252 text.
+    // Only a mark at the very start is one: elsewhere it is text, here a character before the section's bracket in a
+    // file that is UTF-8 without the mark.
     const QString unmarked = WriteFixture("unmarked.ini", "\r\n\xEF\xBB\xBF[Seriennummern]\r\n11601=57\r\n");
     QCOMPARE(IniFile(unmarked).SectionCount("Seriennummern"), 0);
+}
+
+// The encoding a file came in is the one it is written in; exact bytes before and after a value is written.
+void IniFileTest::encodingRoundTrips_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("readKey"); // a key of section A untouched by the write
+    QTest::addColumn<QString>("readValue");
+    QTest::addColumn<QString>("key"); // written into section A
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("after");
+
+    const auto row = [](const char *name, const QByteArray &before, const char *readKey, const char *readValue,
+                        const char *key, const char *value, const QByteArray &after) {
+        QTest::newRow(name) << before << QString(readKey) << QString::fromUtf8(readValue) << QString(key)
+                            << QString::fromUtf8(value) << after;
+    };
+    const QByteArray mark = "\xEF\xBB\xBF";
+    const QByteArray lodz = "\xC5\x81\xC3\xB3"
+                            "d\xC5\xBA";              // "Łódź" in UTF-8
+    const QByteArray dvorak = "Dvo\xC5\x99\xC3\xA1k"; // "Dvořák" in UTF-8
+    const QByteArray windows = "[A]\r\nName=\x84Nord\x93 \x96 \x80\r\nRaw=\x81\x8D\x8F\x90\x9D\r\nZahl=1\r\n";
+
+    // Added by another program: "ü", "„" and "“" in Windows-1252, and a byte it leaves undefined.
+    row("marked, with Windows-1252 bytes", mark + "[A]\r\nName=M\xFCller \x84" + "D\x93\r\nRaw=\x81\r\n", "Name",
+        "Müller „D“", "Ort", "Łódź",
+        mark + "[A]\r\nName=M\xC3\xBCller \xE2\x80\x9E" + "D\xE2\x80\x9C\r\nRaw=\xC2\x81\r\nOrt=" + lodz + "\r\n");
+    row("UTF-8 without mark, value outside Windows-1252",
+        "[A]\r\nOrt=" + lodz + "\r\n; Kommentar \xC3\xA4\r\nZahl=1\r\n", "Ort", "Łódź", "Name", "Dvořák",
+        "[A]\r\nOrt=" + lodz + "\r\n; Kommentar \xC3\xA4\r\nZahl=1\r\nName=" + dvorak + "\r\n");
+    row("UTF-8 without mark, value inside Windows-1252", "[A]\r\nOrt=" + lodz + "\r\n", "Ort", "Łódź", "Name", "Köln",
+        "[A]\r\nOrt=" + lodz + "\r\nName=K\xC3\xB6ln\r\n");
+    row("Windows-1252 with 0x80 to 0x9F and the undefined bytes", windows, "Name", "„Nord“ – €", "Zahl", "2",
+        QByteArray(windows).replace("Zahl=1", "Zahl=2"));
+    row("Windows-1252, value outside it", windows, "Name", "„Nord“ – €", "Name2", "Dvořák",
+        mark + "[A]\r\nName=\xE2\x80\x9ENord\xE2\x80\x9C \xE2\x80\x93 \xE2\x82\xAC\r\n" +
+            "Raw=\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D\r\nZahl=1\r\nName2=" + dvorak + "\r\n");
+    row("pure ASCII, value inside Windows-1252", "[A]\r\nZahl=1\r\n", "Zahl", "1", "Name", "Müller „D“",
+        QByteArray("[A]\r\nZahl=1\r\nName=M\xFCller \x84") + "D\x93\r\n");
+    row("pure ASCII, value outside Windows-1252", "[A]\r\nZahl=1\r\n", "Zahl", "1", "Ort", "Łódź",
+        mark + "[A]\r\nZahl=1\r\nOrt=" + lodz + "\r\n");
+    // Its Windows-1252 bytes would be valid UTF-8 and read back as "ä": the text is written as UTF-8 with the mark.
+    row("Windows-1252 whose bytes turn into UTF-8", "[A]\r\nName=M\xFCller\r\nZahl=1\r\n", "Zahl", "1", "Name", "Ã¤",
+        mark + "[A]\r\nName=\xC3\x83\xC2\xA4\r\nZahl=1\r\n");
+}
+
+void IniFileTest::encodingRoundTrips()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, readKey);
+    QFETCH(QString, readValue);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, after);
+    const QString path = WriteFixture("encoding.ini", before);
+    IniFile ini(path);
+    QCOMPARE(ini.ReadString("A", readKey, "default"), readValue);
+    ini.WriteString("A", key, value);
+    QString error;
+    QVERIFY2(ini.UpdateFile(&error), qPrintable(error));
+    QCOMPARE(FileBytes(path), after);
+
+    // Read back, the text is the same, and a file written again unchanged keeps its bytes.
+    IniFile reread(path);
+    QCOMPARE(reread.ReadString("A", readKey, "default"), readValue);
+    QCOMPARE(reread.ReadString("A", key, "default"), value);
+    QVERIFY(reread.UpdateFile());
+    QCOMPARE(FileBytes(path), after);
+}
+
+// Clear forgets how the file was read: what is written then is a new file, Windows-1252 where it fits.
+void IniFileTest::clearForgetsTheEncoding()
+{
+    for (const QByteArray &bytes :
+         {QByteArray("\xEF\xBB\xBF[A]\r\nZahl=1\r\n"), QByteArray("[A]\r\nOrt=K\xC3\xB6ln\r\n")}) {
+        const QString path = WriteFixture("cleared.ini", bytes);
+        IniFile ini(path);
+        ini.Clear();
+        ini.WriteString("A", "Name", QString::fromUtf8("Müller"));
+        QVERIFY(ini.UpdateFile());
+        QCOMPARE(FileBytes(path), QByteArray("[A]\r\nName=M\xFCller\r\n"));
+    }
 }
 
 QTEST_GUILESS_MAIN(IniFileTest)
