@@ -1,5 +1,6 @@
-// Reply lines per second on the mix a connected controller sends (information, settings, device list, values, an
-// error): through the whole receive path (line splitter, reply parser, chart intake, the two command memos), with
+// Reply lines per second on the mix a connected controller sends (information, settings, device list with
+// Windows-1252 names, values, an error): through the whole receive path (the bytes decoded as the TCP poll decodes
+// them, line splitter, reply parser, chart intake, the two command memos), with
 // the resident memory after the first 10,000 and after 1,000,000 lines, and through the reply parser alone.
 // The chart window was opened once and closed again, so the chart takes in values; the debug console's memo takes
 // every line while its window is closed. ReceiveReplyLines runs with the windows hidden. ReceiveReplyLinesShown shows
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include "bench_windows.h"
+#include "link/windows1252.h"
 #include "recording/chart_window.h"
 #include "simulated_system.h"
 #include "workbench/data_debug_page.h"
@@ -30,7 +32,9 @@ QStringList DeviceListLines()
 {
     QStringList lines;
     for (int device = 1; device <= 30; ++device)
-        lines << QStringLiteral("LST|_OWD%1|28FF%2|0|DS1820|Raum %1").arg(device).arg(device, 12, 16, QChar(u'0'));
+        lines << QStringLiteral("LST|_OWD%1|28FF%2|0|DS1820|Raum %1 – Küche „Nord“")
+                     .arg(device)
+                     .arg(device, 12, 16, QChar(u'0'));
     return lines;
 }
 
@@ -53,8 +57,8 @@ QStringList ValueLines()
     return lines;
 }
 
-// One batch as a TCP chunk, CR LF after each line.
-QString ReplyMix(int &lineCount)
+// One batch as a TCP chunk, CR LF after each line, in Windows-1252 as the controller sends it.
+QByteArray ReplyMix(int &lineCount)
 {
     SimulatedSystem system;
     QStringList lines = system.Answer("get,sys,info").value() + system.Answer("get,sys,data").value();
@@ -64,7 +68,7 @@ QString ReplyMix(int &lineCount)
     lines += ValueLines();
     lines << "_ERR|2";
     lineCount = int(lines.size());
-    return lines.join("\r\n") + "\r\n";
+    return toWindows1252(lines.join("\r\n") + "\r\n");
 }
 
 // Resident memory in MB, as the system counts it.
@@ -90,12 +94,12 @@ int LinesForMemory()
 void ReceiveLines(benchmark::State &state)
 {
     int linesPerBatch = 0;
-    const QString batch = ReplyMix(linesPerBatch);
+    const QByteArray batch = ReplyMix(linesPerBatch);
     Form1->SelectedOwdNo = 3;
     qint64 lines = 0;
     double afterFirstLines = 0;
     for (auto _ : state) {
-        Form1->ProcEmpfangen(batch, TForm1::LineSource::Tcp);
+        Form1->ProcEmpfangen(fromWindows1252(batch), TForm1::LineSource::Tcp);
         // Between two ticks the program's event loop runs what the batch left for it.
         QCoreApplication::sendPostedEvents();
         lines += linesPerBatch;
@@ -126,7 +130,8 @@ void ReceiveReplyLinesShown(benchmark::State &state)
 void ParseReplyLines(benchmark::State &state)
 {
     int linesPerBatch = 0;
-    const QStringList lines = ReplyMix(linesPerBatch).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList lines =
+        fromWindows1252(ReplyMix(linesPerBatch)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     Form1->SelectedOwdNo = 3;
     for (auto _ : state) {
         for (const QString &line : lines)

@@ -64,12 +64,6 @@ QString Stored(const QString &value)
     return IsQuoted(value) || value.trimmed().size() != value.size() ? u'"' + value + u'"' : value;
 }
 
-QString TextOf(const QByteArray &bytes, bool *utf8)
-{
-    *utf8 = bytes.startsWith(kUtf8Mark);
-    return *utf8 ? QString::fromUtf8(bytes.sliced(kUtf8Mark.size())) : fromWindows1252(bytes);
-}
-
 bool AllHexDigits(QStringView text)
 {
     for (const QChar c : text) {
@@ -97,6 +91,42 @@ std::optional<int> ParseInteger(const QString &text)
 
 } // namespace
 
+// Pure ASCII is Windows-1252: nothing tells the two apart, and Windows-1252 is what other programs expect.
+IniFile::Encoding IniFile::EncodingOf(QByteArrayView bytes)
+{
+    if (bytes.startsWith(kUtf8Mark))
+        return Encoding::Utf8Marked;
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char byte) { return uchar(byte) < 0x80; });
+    return !ascii && bytes.isValidUtf8() ? Encoding::Utf8 : Encoding::Windows1252;
+}
+
+QString IniFile::TextOf(QByteArrayView bytes, Encoding encoding)
+{
+    switch (encoding) {
+    case Encoding::Utf8Marked:
+        return fromUtf8WithWindows1252(bytes.sliced(kUtf8Mark.size()));
+    case Encoding::Utf8:
+        return QString::fromUtf8(bytes);
+    case Encoding::Windows1252:
+        break;
+    }
+    return fromWindows1252(bytes);
+}
+
+// A Windows-1252 file whose bytes would be read back otherwise (as UTF-8, or as beginning with the mark) is written as
+// UTF-8 with the mark, as one whose text does not fit.
+QByteArray IniFile::BytesOf(const QString &text, Encoding encoding)
+{
+    if (encoding == Encoding::Utf8)
+        return text.toUtf8();
+    if (encoding == Encoding::Windows1252) {
+        std::optional<QByteArray> narrow = exactlyWindows1252(text);
+        if (narrow && EncodingOf(*narrow) == Encoding::Windows1252)
+            return *std::move(narrow);
+    }
+    return kUtf8Mark + text.toUtf8();
+}
+
 IniFile::IniFile(const QString &path)
     : path_(path)
     , sections_{Section{}}
@@ -108,7 +138,9 @@ IniFile::IniFile(const QString &path)
         loadError_ = file.errorString();
         return;
     }
-    QStringList lines = TextOf(file.readAll(), &utf8_).split(u'\n');
+    const QByteArray bytes = file.readAll();
+    encoding_ = EncodingOf(bytes);
+    QStringList lines = TextOf(bytes, encoding_).split(u'\n');
     if (file.error() != QFileDevice::NoError) {
         loadError_ = file.errorString();
         return;
@@ -341,7 +373,7 @@ void IniFile::Clear()
     sections_ = {Section{}};
     sectionIndex_.clear();
     loadError_.clear();
-    utf8_ = false;
+    encoding_ = Encoding::Windows1252;
 }
 
 bool IniFile::UpdateFile(QString *errorText) const
@@ -361,10 +393,8 @@ bool IniFile::UpdateFile(QString *errorText) const
         for (const Line &line : section.lines)
             text += line.text + kLineEnd;
     }
-    const std::optional<QByteArray> narrow = utf8_ ? std::nullopt : exactlyWindows1252(text);
-    const QByteArray bytes = narrow ? *narrow : kUtf8Mark + text.toUtf8();
     QString reason;
-    if (!WholeFile::Write(path_, bytes, &reason))
+    if (!WholeFile::Write(path_, BytesOf(text, encoding_), &reason))
         return fail(QStringLiteral("%1 could not be written: %2").arg(path_, reason));
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -12,9 +13,16 @@
 // caller's default while a key with an empty value gives empty text. Lines the program does not touch (other
 // sections, keys, comments, blank lines) keep their text and order.
 //
-// The text is Windows-1252 with CR LF line ends, which other programs read. A file that begins with the UTF-8
-// byte-order mark is UTF-8 and is written back so; a file whose text does not fit Windows-1252 is written as UTF-8
-// with the mark instead of losing characters.
+// Lines end with CR LF. The encoding is the file's own, so that other programs and editors read it as before:
+// - A file that begins with the UTF-8 byte-order mark is UTF-8 and is written back so, with the mark. Bytes in it
+//   that are not valid UTF-8 (Windows-1252 bytes that a station or an editor added) are read each as its
+//   Windows-1252 character, never as U+FFFD, and written back as that character in UTF-8.
+// - A file without the mark that is valid UTF-8 and holds a byte of 0x80 or more, as current editors save it, is
+//   UTF-8 and is written back as UTF-8 without the mark: lines the program does not touch keep their bytes.
+// - Any other file (not valid UTF-8, or pure ASCII) is Windows-1252 and stays so, byte for byte where untouched, as
+//   long as its text fits. When its text no longer fits Windows-1252, or its bytes would be read back as UTF-8 or as
+//   beginning with the mark, it is written as UTF-8 with the mark instead.
+// A new file, and one after Clear, is Windows-1252.
 //
 // Writes are held in memory until UpdateFile, which replaces the file through a temporary file.
 class IniFile
@@ -79,6 +87,18 @@ private:
         NameIndex keys; // the first line of each key
     };
 
+    // How the file was read, and so how it is written.
+    enum class Encoding {
+        Windows1252,
+        Utf8,      // without the byte-order mark
+        Utf8Marked // with it
+    };
+    // The encoding of a file's bytes, its text in that encoding, and the bytes of a text to be written in it (see the
+    // class comment).
+    static Encoding EncodingOf(QByteArrayView bytes);
+    static QString TextOf(QByteArrayView bytes, Encoding encoding);
+    static QByteArray BytesOf(const QString &text, Encoding encoding);
+
     static Line ParseLine(const QString &text);
     // Whether a section or a key line carries the name, given case-folded.
     static bool Matches(const Section &section, const QString &folded);
@@ -93,7 +113,7 @@ private:
 
     QString path_;
     QString loadError_;
-    bool utf8_ = false; // read with the UTF-8 byte-order mark
+    Encoding encoding_ = Encoding::Windows1252;
     QList<Section> sections_;
     NameIndex sectionIndex_; // the first section of each name
 };

@@ -6,6 +6,7 @@
 #include "link/clock.h"
 #include "link/interface_page.h"
 #include "link/tcp_client.h"
+#include "link/windows1252.h"
 #include "workbench/main_window.h"
 
 namespace {
@@ -35,7 +36,7 @@ void TForm1::TcpPoll()
         TcpDisconnect();
         return;
     }
-    ReceiveBuffer += QString::fromLatin1(received);
+    ReceiveBuffer += fromWindows1252(received);
     if (Clock::Current().NowMs() - LastTcpTick < QuietWaitMs && !TcpHeldBack) {
         TcpHeldBack = true;
         return;
@@ -70,7 +71,7 @@ void TForm1::IdUDPServer1UDPRead(const QByteArray &datagram, const QHostAddress 
     if (FwUploadState != 0) {
         BootloaderReceive(datagram);
     } else if (UdpInUse()) {
-        UdpReceiveBuffer += QString::fromLatin1(datagram);
+        UdpReceiveBuffer += fromWindows1252(datagram);
         // Received text not yet handed on is bounded as the splitter's is.
         CountDroppedText(DropOldestWaiting(UdpReceiveBuffer));
     }

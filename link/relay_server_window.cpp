@@ -5,6 +5,7 @@
 #include <QTcpSocket>
 
 #include "link/relay_line_check.h"
+#include "link/windows1252.h"
 #include "workbench/data_debug_page.h"
 #include "workbench/main_window.h"
 #include "workbench/windows.h"
@@ -121,7 +122,8 @@ bool TForm18::IdTCPServer1Execute(QTcpSocket *client)
         DropClient(client);
         return false;
     }
-    const QString text = QString::fromLatin1(line);
+    // Decoded as the send routine encodes, so that the command goes out byte for byte as the client sent it.
+    const QString text = fromWindows1252(line);
     if (IsHttpRequestLine(text) || IsHttpHeaderField(text)) {
         Refuse(client, HttpRefusedNote);
         return false;
@@ -146,12 +148,13 @@ void TForm18::Refuse(QTcpSocket *client, const QString &note)
     Form1->TabItem8->ShowNote(note);
 }
 
-// Every write goes to the system at once, so only a client that stops reading collects bytes here.
+// Every write goes to the system at once, so only a client that stops reading collects bytes here. The line goes out
+// in Windows-1252, as it came in: each byte the controller sent reaches the clients unchanged.
 void TForm18::IdTCPServer1Mysenden(const QString &line)
 {
     if (RelayClients.isEmpty())
         return;
-    const QByteArray bytes = line.toLatin1() + "\r\n";
+    const QByteArray bytes = toWindows1252(line) + "\r\n";
     for (QTcpSocket *client : RelayClients.keys()) {
         if (RelayClients.value(client).Gone)
             continue;

@@ -5,6 +5,7 @@
 
 #include "link/clock.h"
 #include "link/command_framing.h"
+#include "link/windows1252.h"
 #include "workbench/main_window.h"
 
 namespace {
@@ -121,7 +122,7 @@ void SerialPort::SerialPoll()
     if (count > 0 && count == PreviousCount)
         chunk = Port.readAll();
     if (Link.ModbusMode == 0)
-        Link.ProcEmpfangen(QString::fromLatin1(chunk), TForm1::LineSource::Serial);
+        Link.ProcEmpfangen(fromWindows1252(chunk), TForm1::LineSource::Serial);
     else if (!chunk.isEmpty())
         Link.ModbusSerialResponse(chunk);
     PreviousCount = count;

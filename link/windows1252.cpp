@@ -13,20 +13,60 @@ constexpr std::array<char16_t, 32> kHighControls = {
     u'\u02DC', u'\u2122', u'\u0161', u'\u203A', u'\u0153', u'\u009D', u'\u017E', u'\u0178',
 };
 
-char16_t Decode(uchar byte)
+bool IsHighControl(char16_t c)
 {
-    return byte >= 0x80 && byte <= 0x9F ? kHighControls[byte - 0x80] : char16_t(byte);
+    return c >= 0x80 && c <= 0x9F;
 }
 
+// The first 256 characters are their own bytes, U+0080 to U+009F as well: a text that holds them still fits.
 std::optional<char> Encode(char16_t c)
 {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+    if (c <= 0xFF)
         return char(c);
     for (size_t i = 0; i < kHighControls.size(); ++i) {
         if (kHighControls[i] == c)
             return char(0x80 + i);
     }
     return std::nullopt;
+}
+
+// The code point of the valid UTF-8 sequence at `at` and its length; length 0 when the bytes there are none.
+struct Utf8Char
+{
+    char32_t Code = 0;
+    qsizetype Length = 0;
+};
+
+Utf8Char Utf8At(QByteArrayView bytes, qsizetype at)
+{
+    const uchar lead = uchar(bytes[at]);
+    qsizetype length = 0;
+    char32_t code = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07;
+    } else {
+        return {};
+    }
+    if (bytes.size() - at < length)
+        return {};
+    for (qsizetype i = 1; i < length; ++i) {
+        const uchar next = uchar(bytes[at + i]);
+        if ((next & 0xC0) != 0x80)
+            return {};
+        code = code << 6 | (next & 0x3F);
+    }
+    // The smallest code point that needs the length: anything below it is an overlong form.
+    constexpr char32_t lowest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < lowest[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
+        return {};
+    return {code, length};
 }
 
 // Stops at the first character that has no byte unless a replacement is given.
@@ -49,11 +89,35 @@ std::optional<QByteArray> Encoded(const QString &text, std::optional<char> repla
 
 } // namespace
 
-QString fromWindows1252(const QByteArray &bytes)
+// Latin-1 differs from Windows-1252 only in 0x80 to 0x9F: Qt's fast Latin-1 decoder does the rest.
+QString fromWindows1252(QByteArrayView bytes)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        text[i] = QChar(Decode(uchar(bytes[i])));
+    QString text = QString::fromLatin1(bytes);
+    char16_t *c = reinterpret_cast<char16_t *>(text.data());
+    for (char16_t *const end = c + text.size(); c != end; ++c) {
+        if (IsHighControl(*c))
+            *c = kHighControls[*c - 0x80];
+    }
+    return text;
+}
+
+QString fromUtf8WithWindows1252(QByteArrayView bytes)
+{
+    if (bytes.isValidUtf8())
+        return QString::fromUtf8(bytes);
+    QString text;
+    text.reserve(bytes.size());
+    for (qsizetype at = 0; at < bytes.size();) {
+        const uchar byte = uchar(bytes[at]);
+        const Utf8Char next = byte < 0x80 ? Utf8Char{byte, 1} : Utf8At(bytes, at);
+        if (next.Length == 0) {
+            text += QChar(IsHighControl(byte) ? kHighControls[byte - 0x80] : char16_t(byte));
+            ++at;
+        } else {
+            text += QChar::fromUcs4(next.Code);
+            at += next.Length;
+        }
+    }
     return text;
 }
 

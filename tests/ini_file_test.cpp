@@ -51,10 +51,16 @@ private slots:
     void erasesSectionsAndKeys();
     void repeatedAndCaseFoldedNames();
     void failedWriteKeepsOldFile();
+    void windows1252Text_data();
     void windows1252Text();
+    void utf8WithWindows1252_data();
+    void utf8WithWindows1252();
     void roundTripsEveryValue_data();
     void roundTripsEveryValue();
     void utf8MarkIsReadAndKept();
+    void encodingRoundTrips_data();
+    void encodingRoundTrips();
+    void clearForgetsTheEncoding();
 
 private:
     QString WriteFixture(const QString &name, const QByteArray &bytes);
@@ -328,15 +334,83 @@ void IniFileTest::failedWriteKeepsOldFile()
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
+// Text to bytes and back; every byte comes back as it went in, and every character up to U+00FF has a byte.
+void IniFileTest::windows1252Text_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("fits"); // every character has a byte
+    QTest::addColumn<QString>("readBack");
+
+    const auto row = [](const char *name, const char *text, const QByteArray &bytes, bool fits, const char *readBack) {
+        QTest::newRow(name) << QString::fromUtf8(text) << bytes << fits << QString::fromUtf8(readBack);
+    };
+    row("letters of 0x80 to 0x9F and above", "€ŠŸä", "\x80\x8A\x9F\xE4", true, "€ŠŸä");
+    row("quotes, dash and euro", "Küche „Nord“ – €",
+        "K\xFC"
+        "che \x84Nord\x93 \x96 \x80",
+        true, "Küche „Nord“ – €");
+    // U+0080 to U+009F are their own bytes, which read back as the letters Windows-1252 puts there, or as the same
+    // characters where it leaves the byte undefined.
+    row("C1 controls at letters", "\u0080\u0084\u0093\u0096\u009F", "\x80\x84\x93\x96\x9F", true, "€„“–Ÿ");
+    row("C1 controls at the undefined bytes", "\u0081\u008D\u008F\u0090\u009D", "\x81\x8D\x8F\x90\x9D", true,
+        "\u0081\u008D\u008F\u0090\u009D");
+    row("characters without a byte", "€ – ✓ 😀", "\x80 \x96 ? ?", false, "€ – ? ?");
+}
+
 void IniFileTest::windows1252Text()
 {
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, fits);
+    QFETCH(QString, readBack);
+    QCOMPARE(toWindows1252(text), bytes);
+    QCOMPARE(exactlyWindows1252(text), fits ? std::optional(bytes) : std::nullopt);
+    QCOMPARE(fromWindows1252(bytes), readBack);
+
     QByteArray everyByte;
     for (int byte = 0; byte < 256; ++byte)
         everyByte += char(byte);
     QCOMPARE(toWindows1252(fromWindows1252(everyByte)), everyByte);
+    QCOMPARE(exactlyWindows1252(QString::fromLatin1(everyByte)), std::optional(everyByte));
+}
 
-    QCOMPARE(fromWindows1252("\x80\x8A\x9F\xE4"), QString::fromUtf8("€ŠŸä"));
-    QCOMPARE(toWindows1252(QString::fromUtf8("€ – ✓ 😀")), QByteArray("\x80 \x96 ? ?"));
+// UTF-8 where the bytes are valid UTF-8, each other byte its Windows-1252 character, never U+FFFD.
+void IniFileTest::utf8WithWindows1252_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("valid UTF-8") << QByteArray("\xC5\x81\xC3\xB3" + QByteArray("d\xC5\xBA"))
+                                 << QString::fromUtf8("Łódź");
+    QTest::newRow("a mark is text") << QByteArray("\xEF\xBB\xBF" + QByteArray("a")) << QString::fromUtf8("\uFEFFa");
+    QTest::newRow("Windows-1252 letter beside UTF-8")
+        << QByteArray("M\xFCller \xC5\x81") << QString::fromUtf8("Müller Ł");
+    QTest::newRow("bytes 0x80 to 0x9F") << QByteArray("\x84Nord\x93 \x96 \x80") << QString::fromUtf8("„Nord“ – €");
+    QTest::newRow("undefined bytes") << QByteArray("\x81\x8D\x8F\x90\x9D")
+                                     << QString::fromUtf8("\u0081\u008D\u008F\u0090\u009D");
+    QTest::newRow("continuation byte alone") << QByteArray("\xA9 \xC3\xA4") << QString::fromUtf8("© ä");
+    QTest::newRow("lead byte before a letter") << QByteArray("\xC3" + QByteArray("a")) << QString::fromUtf8("Ãa");
+    QTest::newRow("two-byte sequence cut at the end") << QByteArray("ab\xC3") << QString::fromUtf8("abÃ");
+    QTest::newRow("four-byte sequence cut at the end")
+        << QByteArray("\xC3\xA4\xF0\x9F\x98") << QString::fromUtf8("äðŸ˜");
+    QTest::newRow("overlong two bytes") << QByteArray("\xC0\xAF") << QString::fromUtf8("À¯");
+    QTest::newRow("overlong three bytes") << QByteArray("\xE0\x80\xAF") << QString::fromUtf8("à€¯");
+    QTest::newRow("overlong four bytes") << QByteArray("\xF0\x8F\xBF\xBF") << QString::fromUtf8("ð\u008F¿¿");
+    QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << QString::fromUtf8("í\u00A0€");
+    QTest::newRow("above U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << QString::fromUtf8("ô\u0090€€");
+    QTest::newRow("lead byte beyond F4") << QByteArray("\xF5\x80\x80\x80") << QString::fromUtf8("õ€€€");
+    QTest::newRow("valid four bytes beside an invalid byte")
+        << QByteArray("\xFC \xF0\x9F\x98\x80 \xF4\x8F\xBF\xBF") << QString::fromUtf8("ü 😀 \U0010FFFF");
+    QTest::newRow("highest three bytes beside an invalid byte")
+        << QByteArray("\xFC \xEF\xBF\xBD\xEE\x80\x80\xED\x9F\xBF") << QString::fromUtf8("ü \uFFFD\uE000\uD7FF");
+}
+
+void IniFileTest::utf8WithWindows1252()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(fromUtf8WithWindows1252(bytes), text);
 }
 
 // A value comes back as it was written, and a file stays Windows-1252, byte for byte, as long as its text fits.
@@ -406,9 +480,92 @@ void IniFileTest::utf8MarkIsReadAndKept()
     changed.replace("57", "58");
     QCOMPARE(FileBytes(path), changed);
 
-    // Only a mark at the very start is one: elsewhere its bytes are Windows-1252 text.
+    // Only a mark at the very start is one: elsewhere it is text, here a character before the section's bracket in a
+    // file that is UTF-8 without the mark.
     const QString unmarked = WriteFixture("unmarked.ini", "\r\n\xEF\xBB\xBF[Seriennummern]\r\n11601=57\r\n");
     QCOMPARE(IniFile(unmarked).SectionCount("Seriennummern"), 0);
+}
+
+// The encoding a file came in is the one it is written in; exact bytes before and after a value is written.
+void IniFileTest::encodingRoundTrips_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("readKey"); // a key of section A untouched by the write
+    QTest::addColumn<QString>("readValue");
+    QTest::addColumn<QString>("key"); // written into section A
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("after");
+
+    const auto row = [](const char *name, const QByteArray &before, const char *readKey, const char *readValue,
+                        const char *key, const char *value, const QByteArray &after) {
+        QTest::newRow(name) << before << QString(readKey) << QString::fromUtf8(readValue) << QString(key)
+                            << QString::fromUtf8(value) << after;
+    };
+    const QByteArray mark = "\xEF\xBB\xBF";
+    const QByteArray lodz = "\xC5\x81\xC3\xB3"
+                            "d\xC5\xBA";              // "Łódź" in UTF-8
+    const QByteArray dvorak = "Dvo\xC5\x99\xC3\xA1k"; // "Dvořák" in UTF-8
+    const QByteArray windows = "[A]\r\nName=\x84Nord\x93 \x96 \x80\r\nRaw=\x81\x8D\x8F\x90\x9D\r\nZahl=1\r\n";
+
+    // Added by another program: "ü", "„" and "“" in Windows-1252, and a byte it leaves undefined.
+    row("marked, with Windows-1252 bytes", mark + "[A]\r\nName=M\xFCller \x84" + "D\x93\r\nRaw=\x81\r\n", "Name",
+        "Müller „D“", "Ort", "Łódź",
+        mark + "[A]\r\nName=M\xC3\xBCller \xE2\x80\x9E" + "D\xE2\x80\x9C\r\nRaw=\xC2\x81\r\nOrt=" + lodz + "\r\n");
+    row("UTF-8 without mark, value outside Windows-1252",
+        "[A]\r\nOrt=" + lodz + "\r\n; Kommentar \xC3\xA4\r\nZahl=1\r\n", "Ort", "Łódź", "Name", "Dvořák",
+        "[A]\r\nOrt=" + lodz + "\r\n; Kommentar \xC3\xA4\r\nZahl=1\r\nName=" + dvorak + "\r\n");
+    row("UTF-8 without mark, value inside Windows-1252", "[A]\r\nOrt=" + lodz + "\r\n", "Ort", "Łódź", "Name", "Köln",
+        "[A]\r\nOrt=" + lodz + "\r\nName=K\xC3\xB6ln\r\n");
+    row("Windows-1252 with 0x80 to 0x9F and the undefined bytes", windows, "Name", "„Nord“ – €", "Zahl", "2",
+        QByteArray(windows).replace("Zahl=1", "Zahl=2"));
+    row("Windows-1252, value outside it", windows, "Name", "„Nord“ – €", "Name2", "Dvořák",
+        mark + "[A]\r\nName=\xE2\x80\x9ENord\xE2\x80\x9C \xE2\x80\x93 \xE2\x82\xAC\r\n" +
+            "Raw=\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D\r\nZahl=1\r\nName2=" + dvorak + "\r\n");
+    row("pure ASCII, value inside Windows-1252", "[A]\r\nZahl=1\r\n", "Zahl", "1", "Name", "Müller „D“",
+        QByteArray("[A]\r\nZahl=1\r\nName=M\xFCller \x84") + "D\x93\r\n");
+    row("pure ASCII, value outside Windows-1252", "[A]\r\nZahl=1\r\n", "Zahl", "1", "Ort", "Łódź",
+        mark + "[A]\r\nZahl=1\r\nOrt=" + lodz + "\r\n");
+    // Its Windows-1252 bytes would be valid UTF-8 and read back as "ä": the text is written as UTF-8 with the mark.
+    row("Windows-1252 whose bytes turn into UTF-8", "[A]\r\nName=M\xFCller\r\nZahl=1\r\n", "Zahl", "1", "Name", "Ã¤",
+        mark + "[A]\r\nName=\xC3\x83\xC2\xA4\r\nZahl=1\r\n");
+}
+
+void IniFileTest::encodingRoundTrips()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, readKey);
+    QFETCH(QString, readValue);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, after);
+    const QString path = WriteFixture("encoding.ini", before);
+    IniFile ini(path);
+    QCOMPARE(ini.ReadString("A", readKey, "default"), readValue);
+    ini.WriteString("A", key, value);
+    QString error;
+    QVERIFY2(ini.UpdateFile(&error), qPrintable(error));
+    QCOMPARE(FileBytes(path), after);
+
+    // Read back, the text is the same, and a file written again unchanged keeps its bytes.
+    IniFile reread(path);
+    QCOMPARE(reread.ReadString("A", readKey, "default"), readValue);
+    QCOMPARE(reread.ReadString("A", key, "default"), value);
+    QVERIFY(reread.UpdateFile());
+    QCOMPARE(FileBytes(path), after);
+}
+
+// Clear forgets how the file was read: what is written then is a new file, Windows-1252 where it fits.
+void IniFileTest::clearForgetsTheEncoding()
+{
+    for (const QByteArray &bytes :
+         {QByteArray("\xEF\xBB\xBF[A]\r\nZahl=1\r\n"), QByteArray("[A]\r\nOrt=K\xC3\xB6ln\r\n")}) {
+        const QString path = WriteFixture("cleared.ini", bytes);
+        IniFile ini(path);
+        ini.Clear();
+        ini.WriteString("A", "Name", QString::fromUtf8("Müller"));
+        QVERIFY(ini.UpdateFile());
+        QCOMPARE(FileBytes(path), QByteArray("[A]\r\nName=M\xFCller\r\n"));
+    }
 }
 
 QTEST_GUILESS_MAIN(IniFileTest)

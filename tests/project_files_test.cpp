@@ -476,6 +476,24 @@ private slots:
         QCOMPARE(Form7->Shown.size(), 1);
         QCOMPARE(Form7->Shown[0].Caption, QStringLiteral("INFORMATION"));
     }
+
+    // Saved by an editor as UTF-8 without a byte-order mark: the file stays so, its other lines byte for byte, when a
+    // name outside Windows-1252 is entered.
+    void installerFileInUtf8StaysUtf8()
+    {
+        TestWindows windows;
+        const QString path = Form1->InternDir + "Installateur.inst";
+        const QByteArray lodz = "Ort=\xC5\x81\xC3\xB3"
+                                "d\xC5\xBA\r\n";
+        WriteBytes(path, "[OTHER]\r\n" + lodz);
+        General()->Edit3->setText(QString::fromUtf8("Dvořák"));
+        Form1->Button50Click();
+        QCOMPARE(FileBytes(path),
+                 "[OTHER]\r\n" + lodz +
+                     "\r\n[INSTALLATEUR]\r\nCOMPANY=\r\nNAME=Dvo\xC5\x99\xC3\xA1k\r\nSTREET=\r\nCITY=\r\n"
+                     "COUNTRY=\r\nEMAIL=\r\n");
+        QCOMPARE(ShownMessages(), QStringList());
+    }
 };
 
 QTEST_MAIN(ProjectFilesTest)

@@ -1,8 +1,9 @@
 #include <QCheckBox>
+#include <QListWidget>
 #include <QRandomGenerator>
 #include <QTabWidget>
-#include <QTextBlock>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 
 #include "link/clock.h"
@@ -14,7 +15,9 @@
 #include "link_fixture.h"
 #include "recording/debug_console_window.h"
 #include "workbench/data_debug_page.h"
+#include "workbench/list_rows.h"
 #include "workbench/main_window.h"
+#include "workbench/owd_devices_page.h"
 #include "workbench/windows.h"
 
 using Source = TForm1::LineSource;
@@ -288,9 +291,10 @@ private slots:
         Form1->ReceiveBudgetMs = 60000;
         QVERIFY(Link->TickUntil([] { return !LinkFixture::MemoLines().filter("RECEIVE OVERFLOW").isEmpty(); }));
         const QStringList lines = Link->MemoLines();
-        QCOMPARE(lines.filter("RECEIVE OVERFLOW"),
-                 QStringList{QStringLiteral("RECEIVE OVERFLOW: %1 RECEIVED CHARACTERS DROPPED")
-                                 .arg(Form1->ReceiveDroppedChars)});
+        QCOMPARE(
+            lines.filter("RECEIVE OVERFLOW"),
+            QStringList{
+                QStringLiteral("RECEIVE OVERFLOW: %1 RECEIVED CHARACTERS DROPPED").arg(Form1->ReceiveDroppedChars)});
         QVERIFY(lines.contains("_END|1"));
         QVERIFY(lines.contains(QString(LineSplitter::MaxLineLength, u'A') + LineSplitter::CutMark));
         QCOMPARE(Form1->ReceivedWaiting(), 0);
@@ -300,6 +304,41 @@ private slots:
         for (int tick = 0; tick < 15; ++tick)
             Link->Tick();
         QCOMPARE(Link->MemoLines().filter("RECEIVE OVERFLOW").size(), 1);
+    }
+
+    // Reply bytes are Windows-1252 on every transport, as commands go out: 0x80 to 0x9F are the characters that
+    // Windows-1252 puts there, and the five bytes it leaves undefined the control characters of their value.
+    void replyBytesAreWindows1252_data()
+    {
+        QTest::addColumn<Transport>("via");
+        QTest::newRow("TCP") << Transport::Tcp;
+        QTest::newRow("UDP") << Transport::Udp;
+        QTest::newRow("serial") << Transport::Serial;
+    }
+    void replyBytesAreWindows1252()
+    {
+        QFETCH(Transport, via);
+        QVERIFY(Link->Open(via));
+        Form1->TcpUdpRsClient1Senden("hello", 0); // lets the fake know where to answer over UDP
+        QTRY_COMPARE(Link->Controller.Log.size(), 1);
+        // A row of the list shows 60 characters: the 32 bytes go in two names.
+        QByteArray first;
+        QByteArray second;
+        for (int byte = 0x80; byte <= 0x8F; ++byte) {
+            first += char(byte);
+            second += char(byte + 0x10);
+        }
+        Link->Controller.Send(via, "LST|_OWD1|28FF000000000001|0|11340|K\xFC"
+                                   "che \x84Nord\x93 \x96 \x80\r\n"
+                                   "LST|_OWD2|28FF000000000002|0|11340|" +
+                                       first + "\r\nLST|_OWD3|28FF000000000003|0|11340|" + second + "\r\n");
+        QListWidget *list = Form1->TabItem4->ListBox1;
+        QVERIFY(Link->TickUntil([list] { return list->count() == 3; }));
+        QCOMPARE(ListRows(list), (QStringList{QString::fromUtf8("_OWD1  28FF000000000001  0  11340  Küche „Nord“ – €"),
+                                              QString::fromUtf8("_OWD2  28FF000000000002  0  11340  "
+                                                                "€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008DŽ\u008F"),
+                                              QString::fromUtf8("_OWD3  28FF000000000003  0  11340  "
+                                                                "\u0090‘’“”•–—˜™š›œ\u009DžŸ")}));
     }
 
     void newConnectionStartsClean_data()

@@ -110,6 +110,15 @@ QByteArray Tls13Resumption()
             TlsExtension("0029", Sized(2, identity) + Sized(2, binder)));
 }
 
+// Every byte from 0x80 up to `last`.
+QByteArray HighBytes(int last)
+{
+    QByteArray bytes;
+    for (int byte = 0x80; byte <= last; ++byte)
+        bytes += char(byte);
+    return bytes;
+}
+
 // A STUN binding request with its fingerprint, as a browser sends it over TCP to a TURN server a page named.
 const QByteArray StunBindingRequest = QByteArray::fromHex("000100082112a442b7e7a701bc34d686fa87dfae80280004e57a3bcf");
 
@@ -178,6 +187,34 @@ private slots:
         QVERIFY(Link->MemoLines().contains(rows[1]));
     }
 
+    // Whatever the transport, each byte of a reply line reaches the clients as the controller sent it, also the bytes
+    // that Windows-1252 leaves undefined.
+    void replyBytesReachTheClientsUnchanged_data()
+    {
+        QTest::addColumn<Transport>("via");
+        QTest::newRow("TCP") << Transport::Tcp;
+        QTest::newRow("UDP") << Transport::Udp;
+        QTest::newRow("serial") << Transport::Serial;
+    }
+    void replyBytesReachTheClientsUnchanged()
+    {
+        QFETCH(Transport, via);
+        QVERIFY(Link->Open(via));
+        Form1->TcpUdpRsClient1Senden("hello", 0); // lets the fake know where to answer over UDP
+        QTRY_COMPARE(Link->Controller.Log.size(), 1);
+        Form18->Button1Click();
+        RelayClient client;
+        QVERIFY(client.Connect());
+
+        const QByteArray line = "_NAME|" + HighBytes(0xFF) + "\r\n";
+        Link->Controller.Send(via, line);
+        QVERIFY(Link->TickUntil([&] {
+            client.Read();
+            return client.Received.size() >= line.size();
+        }));
+        QCOMPARE(client.Received, line);
+    }
+
     void commandLinesReachTheControllerInOrderWithinOneTick()
     {
         QVERIFY(Link->ConnectTcp());
@@ -235,13 +272,15 @@ private slots:
         QTest::newRow("CR inside a line, the line in two segments")
             << QList<QByteArray>{"get,owd,data,1\r", "set,sys,facreset,1\n"} << QByteArray() << binary;
         QTest::newRow("DEL inside a line") << QList<QByteArray>{"set,sys,name,Hall\x7F\r\n"} << QByteArray() << binary;
-        // 0x80 to 0xFF are Windows-1252 letters (Müller€, Straße ŠŸ); a CR LF split between two segments is a line end.
+        // 0x80 to 0xFF are Windows-1252 letters (Müller€, Straße ŠŸ) and reach the controller as they came, the bytes
+        // that Windows-1252 leaves undefined too; a CR LF split between two segments is a line end.
         QTest::newRow("Windows-1252 names, LF and CR LF")
             << QList<QByteArray>{"set,sys,name,M\xFCller\x80\nset,sys,location,Stra\xDF"
                                  "e \x8A\x9F\r",
-                                 "\n"}
+                                 "\nset,sys,name," + HighBytes(0x9F) + "\n"}
             << QByteArray("set,sys,name,M\xFCller\x80\r\nset,sys,location,Stra\xDF"
-                          "e \x8A\x9F\r\n")
+                          "e \x8A\x9F\r\nset,sys,name," +
+                          HighBytes(0x9F) + "\r\n")
             << QString();
     }
     void onlyTextCommandLinesAreRelayed()

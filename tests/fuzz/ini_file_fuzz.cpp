@@ -2,8 +2,9 @@
 //
 // Input: the file's bytes; after the last NUL byte, if there is one, "section" SOH "key" SOH "value" names one
 // value to write (the value in UTF-8 where it is valid UTF-8). Properties:
-// - a file written back unchanged keeps every line as it was, only with CR LF line ends; a file that begins with
-//   the UTF-8 byte-order mark keeps it and its text, in UTF-8;
+// - a file written back unchanged keeps every line as it was, only with CR LF line ends, whether Windows-1252 or
+//   UTF-8 without the byte-order mark; a file that begins with the mark keeps it and its text, in UTF-8, bytes that
+//   were no UTF-8 there as their Windows-1252 characters;
 // - a written value reads back the same, in memory and from the file, also with blanks or quotes around it or with
 //   characters outside Windows-1252, and every other key of its section keeps its value.
 #include <QTemporaryDir>
@@ -48,12 +49,13 @@ QByteArray WithCrLf(const QByteArray &bytes)
     return text;
 }
 
-// A file read back unchanged: a marked file is UTF-8, so bytes that are no UTF-8 come back as replacement characters.
+// A file read back unchanged: a marked file is UTF-8, so bytes in it that are no UTF-8 come back as the UTF-8 of their
+// Windows-1252 characters; any other file keeps its bytes.
 QByteArray Unchanged(const QByteArray &file)
 {
     if (!file.startsWith(Utf8Mark))
         return WithCrLf(file);
-    return Utf8Mark + WithCrLf(QString::fromUtf8(file.sliced(Utf8Mark.size())).toUtf8());
+    return Utf8Mark + WithCrLf(fromUtf8WithWindows1252(file.sliced(Utf8Mark.size())).toUtf8());
 }
 
 bool IsSingleLine(const QString &text)

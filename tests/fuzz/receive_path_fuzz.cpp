@@ -2,13 +2,14 @@
 // intake and the memos, with the windows created offscreen as the program creates them.
 //
 // Input: byte 0 chooses the selected device (0 to 30), so the value and finder rows of a device can fire; byte 1
-// the source of the text; the rest is what the controller sent, taken as Latin-1 as the transports take it.
+// the source of the text; the rest is what the controller sent, taken as Windows-1252 as the transports take it.
 #include <QListWidget>
 #include <cstddef>
 #include <cstdint>
 
 #include "fuzz_application.h"
 #include "link/message_dialog.h"
+#include "link/windows1252.h"
 #include "projects/project_expert_restore_page.h"
 #include "workbench/data_debug_page.h"
 #include "workbench/main_window.h"
@@ -51,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     StartClean();
     Form1->SelectedOwdNo = quint8(data[0] % 31);
     const auto source = TForm1::LineSource(data[1] % 4);
-    const QString text = QString::fromLatin1(reinterpret_cast<const char *>(data + 2), qsizetype(size - 2));
+    const QString text = fromWindows1252(QByteArrayView(data + 2, qsizetype(size - 2)));
     Form1->ProcEmpfangen(text, source);
     return 0;
 }
