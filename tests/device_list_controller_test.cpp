@@ -73,6 +73,7 @@ private slots:
     void deleteAll_data();
     void deleteAll();
     void deleteSelectedByPosition();
+    void renameShowsAfterReload_data();
     void renameShowsAfterReload();
     void articleFromTheProductList();
     void saveHidesTheChangeMarker();
@@ -131,19 +132,34 @@ void DeviceListControllerTest::deleteSelectedByPosition()
     QCOMPARE(Row(3), QString("_OWD4  3A00000012345603  0  11410  Dimmer kitchen"));
 }
 
+// A name goes to the controller in Windows-1252 and comes back in its list as typed.
+void DeviceListControllerTest::renameShowsAfterReload_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::newRow("ASCII") << "Kitchen lights" << QByteArray("Kitchen lights");
+    QTest::newRow("Windows-1252") << QString::fromUtf8("K\u00FCche \u201ENord\u201C \u2013 \u20AC")
+                                  << QByteArray("K\xFC"
+                                                "che \x84Nord\x93 \x96 \x80");
+}
 void DeviceListControllerTest::renameShowsAfterReload()
 {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, sent);
+    const QByteArray before = Link->Controller.Received(FakeController::Transport::Tcp);
     Info()->Edit15->setEnabled(true);
     Devices()->ListBox1->setCurrentRow(1);
-    Info()->Edit15->setText("Kitchen lights");
+    Info()->Edit15->setText(name);
 
     Info()->Button53->setEnabled(true);
     Info()->Button53->click();
 
-    QVERIFY(Link->TickUntil([] { return Row(1).endsWith("Kitchen lights"); }));
-    QCOMPARE(Commands().value(0), QString("set,owd,name,2,Kitchen lights"));
+    QVERIFY(Link->TickUntil([name] { return Row(1).endsWith(name); }));
+    QVERIFY(Link->Controller.Received(FakeController::Transport::Tcp)
+                .mid(before.size())
+                .startsWith("set,owd,name,2," + sent + "\r\n"));
     QVERIFY(Reload());
-    QCOMPARE(Row(1), QString("_OWD2  3A00000012345601  0  11340  Kitchen lights"));
+    QCOMPARE(Row(1), "_OWD2  3A00000012345601  0  11340  " + name);
 }
 
 void DeviceListControllerTest::articleFromTheProductList()
