@@ -24,7 +24,8 @@
 //   beginning with the mark, it is written as UTF-8 with the mark instead.
 // A new file, and one after Clear, is Windows-1252.
 //
-// Writes are held in memory until UpdateFile, which replaces the file through a temporary file.
+// Writes are held in memory until UpdateFile, which replaces the file through a temporary file once every byte of
+// it has reached the disk (WholeFile).
 class IniFile
 {
 public:

@@ -236,9 +236,16 @@ private slots:
     }
 
     // Where the user's close cannot save the settings, the end's note waits for its OK after the event loop has
-    // ended; a signal then still closes it, and the program ends.
-    void signalWhileTheEndsNoteWaits_closesIt()
+    // ended; a signal then closes it, also one that came just before the note showed, and the program ends.
+    void signalAroundTheEndsNote_closesIt_data()
     {
+        QTest::addColumn<bool>("beforeTheNote");
+        QTest::newRow("while the note waits") << false;
+        QTest::newRow("just before the note shows") << true;
+    }
+    void signalAroundTheEndsNote_closesIt()
+    {
+        QFETCH(bool, beforeTheNote);
         TestWindows windows;
         Form7->StopScript();
         QVERIFY(QDir(Form1->InternDir).removeRecursively());
@@ -248,18 +255,28 @@ private slots:
         exitSignals.Watch(Form1);
         QTimer::singleShot(0, [] { Form1->close(); });
         QCOMPARE(RunLoopWith([] {}), 0);
+        if (beforeTheNote) {
+            raise(SIGTERM);
+            QCoreApplication::processEvents();
+        }
 
-        QString waiting;
+        // The system's own message box, as the program shows it.
+        QString shown;
+        Form1->SystemMessageBox = [&shown, real = Form1->SystemMessageBox](const QString &caption,
+                                                                           const QString &text) {
+            shown = caption;
+            real(caption, text);
+        };
         QTimer steps;
         QObject::connect(&steps, &QTimer::timeout, [&] {
-            if (QWidget *note = QApplication::activeModalWidget(); note && waiting.isEmpty()) {
-                waiting = note->windowTitle();
+            if (!beforeTheNote && QApplication::activeModalWidget()) {
+                steps.stop();
                 raise(SIGTERM);
             }
         });
         steps.start(10);
         DestroyWindows();
-        QCOMPARE(waiting, QString("INFORMATION 4"));
+        QCOMPARE(shown, QString("INFORMATION 4"));
     }
 };
 

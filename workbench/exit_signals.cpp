@@ -97,12 +97,9 @@ void ExitSignals::Watch(TForm1 *window)
     Window = window;
     Notifier = new QSocketNotifier(SignalReadEnd, QSocketNotifier::Read, this);
     connect(Notifier, &QSocketNotifier::activated, this, &ExitSignals::Read);
-    // Once the loop has ended the windows are being freed and nothing may reach them; the notifier stays, since a
-    // note may still wait there (a close by the user whose settings cannot be saved).
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
-        LoopEnded = true;
-        Retry.stop();
-    });
+    // Once the loop has ended the windows are being freed and nothing may reach them; a note may still wait there (a
+    // close by the user whose settings cannot be saved), which a signal closes, also one that shows after it.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { LoopEnded = true; });
 }
 
 void ExitSignals::Read()
@@ -110,21 +107,19 @@ void ExitSignals::Read()
     char bytes[64];
     while (::read(SignalReadEnd, bytes, sizeof bytes) > 0) {
     }
+    if (Window && !LoopEnded)
+        Window->UnattendedExit = true;
+    TryEnd();
+    Retry.start();
+}
+
+void ExitSignals::TryEnd()
+{
     if (LoopEnded) {
         CloseWaitingWindows();
         return;
     }
     if (!Window)
-        return;
-    Window->UnattendedExit = true;
-    TryEnd();
-    if (!LoopEnded)
-        Retry.start();
-}
-
-void ExitSignals::TryEnd()
-{
-    if (LoopEnded || !Window)
         return;
     // An upload that is cut leaves the controller without a whole firmware: the end waits, whatever shows meanwhile.
     if (Window->FwUploadState > 0)

@@ -39,7 +39,7 @@ public:
 
 private:
     void Read();
-    // One step towards the end; the retry timer runs until the program has ended.
+    // One step towards the end; from the first signal on, the retry timer runs until the program has ended.
     void TryEnd();
 
     QSocketNotifier *Notifier = nullptr;
