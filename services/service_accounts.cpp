@@ -26,8 +26,11 @@ void CreateTemplate(const QString &path)
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return;
     const QByteArray bytes(kTemplate);
-    if (!file.setPermissions(kOwnerOnly) || file.write(bytes) != bytes.size() || !WholeFile::Flush(file, nullptr))
-        file.remove();
+    if (!file.setPermissions(kOwnerOnly) || file.write(bytes) != bytes.size() || !WholeFile::Flush(file, nullptr)) {
+        // Not file.remove(): the close before it fails again on the bytes still waiting, and it then keeps the file.
+        file.close();
+        QFile::remove(path);
+    }
 }
 
 ServerAccount ReadAccount(const IniFile &ini, const QString &section, const QString &hostKey, int defaultPort)

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <functional>
@@ -12,6 +13,7 @@
 #include "projects/protocol_progress.h"
 #include "recording/chart_window.h"
 #include "recording/record_file.h"
+#include "services/service_accounts.h"
 #include "test_files.h"
 #include "test_windows.h"
 #include "workbench/main_window.h"
@@ -96,6 +98,21 @@ private slots:
         QCOMPARE(FileBytes(path), earlier);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"file"});
         QCOMPARE(reason, told.isEmpty() ? told : told.arg(QDir::toNativeSeparators(path)));
+    }
+
+    // The accounts file is made from a template at first use; one cut short would stay and never be made again.
+    void accountsTemplate_isNotLeftCutShort()
+    {
+        const QTemporaryDir intern;
+        const QString path = ServiceAccounts::FilePath(intern.path());
+        {
+            const FileSizeLimit full(100);
+            QVERIFY(full.Set);
+            ServiceAccounts::Load(intern.path());
+        }
+        QVERIFY(!QFile::exists(path));
+        ServiceAccounts::Load(intern.path());
+        QVERIFY(FileBytes(path).endsWith("CaFile=\r\n"));
     }
 
     // A second instance recording into the same file appends while this write waits: a write that then fails on a
