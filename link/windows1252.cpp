@@ -18,6 +18,12 @@ bool IsHighControl(char16_t c)
     return c >= 0x80 && c <= 0x9F;
 }
 
+// The Windows-1252 character of a byte, given as the Latin-1 character of the same value.
+char16_t Windows1252Char(char16_t latin1)
+{
+    return IsHighControl(latin1) ? kHighControls[latin1 - 0x80] : latin1;
+}
+
 // The first 256 characters are their own bytes, U+0080 to U+009F as well: a text that holds them still fits.
 std::optional<char> Encode(char16_t c)
 {
@@ -94,10 +100,8 @@ QString fromWindows1252(QByteArrayView bytes)
 {
     QString text = QString::fromLatin1(bytes);
     char16_t *c = reinterpret_cast<char16_t *>(text.data());
-    for (char16_t *const end = c + text.size(); c != end; ++c) {
-        if (IsHighControl(*c))
-            *c = kHighControls[*c - 0x80];
-    }
+    for (char16_t *const end = c + text.size(); c != end; ++c)
+        *c = Windows1252Char(*c);
     return text;
 }
 
@@ -111,7 +115,7 @@ QString fromUtf8WithWindows1252(QByteArrayView bytes)
         const uchar byte = uchar(bytes[at]);
         const Utf8Char next = byte < 0x80 ? Utf8Char{byte, 1} : Utf8At(bytes, at);
         if (next.Length == 0) {
-            text += QChar(IsHighControl(byte) ? kHighControls[byte - 0x80] : char16_t(byte));
+            text += QChar(Windows1252Char(byte));
             ++at;
         } else {
             text += QChar::fromUcs4(next.Code);

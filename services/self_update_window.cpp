@@ -106,7 +106,7 @@ TForm15::TForm15()
     OnClicked(Button2, this, &TForm15::Button2Click);
     OnClicked(Button1, this, &TForm15::Button1Click);
     OnClicked(Button17, this, &TForm15::Button17Click);
-    connect(ListBox2, &QListWidget::itemChanged, this, [this] { ListBox2Change(); });
+    connect(ListBox2, &QListWidget::itemChanged, this, &TForm15::ListBox2Change);
     OnEvent(Text1, QEvent::MouseButtonDblClick, [this](QEvent *) {
         Text1DblClick();
         return true;

@@ -217,9 +217,7 @@ private slots:
     void steadyStreamIsNeverStarved()
     {
         QFETCH(Transport, via);
-        QVERIFY(Link->Open(via));
-        Form1->TcpUdpRsClient1Senden("hello", 0); // lets the fake know where to answer over UDP
-        QTRY_COMPARE(Link->Controller.Log.size(), 1);
+        QVERIFY(Link->OpenToAnswer(via));
         int sent = 0;
         QTimer stream;
         connect(&stream, &QTimer::timeout, this,
@@ -253,9 +251,7 @@ private slots:
     void batchTimeLimitCarriesTheRestOver()
     {
         QFETCH(Transport, via);
-        QVERIFY(Link->Open(via));
-        Form1->TcpUdpRsClient1Senden("hello", 0);
-        QTRY_COMPARE(Link->Controller.Log.size(), 1);
+        QVERIFY(Link->OpenToAnswer(via));
         Form1->ReceiveBudgetMs = 0; // one line per batch
         Link->Controller.Send(via, "_A|1\r\n_B|2\r\n_C|3\r\n");
         QVERIFY(Link->TickUntil([] { return !LinkFixture::MemoLines().isEmpty(); }));
@@ -318,9 +314,7 @@ private slots:
     void replyBytesAreWindows1252()
     {
         QFETCH(Transport, via);
-        QVERIFY(Link->Open(via));
-        Form1->TcpUdpRsClient1Senden("hello", 0); // lets the fake know where to answer over UDP
-        QTRY_COMPARE(Link->Controller.Log.size(), 1);
+        QVERIFY(Link->OpenToAnswer(via));
         // A row of the list shows 60 characters: the 32 bytes go in two names.
         QByteArray first;
         QByteArray second;
@@ -351,9 +345,7 @@ private slots:
     {
         QFETCH(Transport, via);
         const bool tcp = via == Transport::Tcp;
-        QVERIFY(tcp ? Link->ConnectTcp() : Link->OpenUdp());
-        Form1->TcpUdpRsClient1Senden("hello", 0); // lets the fake know where to answer over UDP
-        QTRY_COMPARE(Link->Controller.Log.size(), 1);
+        QVERIFY(Link->OpenToAnswer(via));
         // The first line is delivered, the unfinished second one must not be completed by the next link.
         Link->Controller.Send(via, "_RUN|1\r\n_SER\n");
         QVERIFY(Link->TickUntil([] { return LinkFixture::MemoLines().size() == 1; }));

@@ -199,9 +199,7 @@ private slots:
     void replyBytesReachTheClientsUnchanged()
     {
         QFETCH(Transport, via);
-        QVERIFY(Link->Open(via));
-        Form1->TcpUdpRsClient1Senden("hello", 0); // lets the fake know where to answer over UDP
-        QTRY_COMPARE(Link->Controller.Log.size(), 1);
+        QVERIFY(Link->OpenToAnswer(via));
         Form18->Button1Click();
         RelayClient client;
         QVERIFY(client.Connect());

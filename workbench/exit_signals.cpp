@@ -4,7 +4,6 @@
 #include <QSocketNotifier>
 #include <atomic>
 #include <cerrno>
-#include <fcntl.h>
 #include <sched.h>
 #include <sys/socket.h>
 #include <unistd.h>

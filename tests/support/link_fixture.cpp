@@ -66,6 +66,14 @@ bool LinkFixture::Open(FakeController::Transport via)
     return false;
 }
 
+bool LinkFixture::OpenToAnswer(FakeController::Transport via)
+{
+    if (!Open(via))
+        return false;
+    Form1->TcpUdpRsClient1Senden("hello", 0);
+    return QTest::qWaitFor([this] { return Controller.Log.size() == 1; });
+}
+
 void LinkFixture::Tick()
 {
     Windows.Time.Advance(101);

@@ -21,6 +21,9 @@ public:
     bool OpenSerial(const QString &path);
     // The one of the three above for the transport, the serial line on the fake's pseudo-terminal.
     bool Open(FakeController::Transport via);
+    // Open, then one command, so that the fake knows where to answer (over UDP: the sender of the last datagram);
+    // true once the fake has logged it as its only command.
+    bool OpenToAnswer(FakeController::Transport via);
 
     // One 100 ms tick of the main window, the clock moved on by a little more than its interval.
     void Tick();
