@@ -75,7 +75,8 @@ Utf8Char Utf8At(QByteArrayView bytes, qsizetype at)
     return {code, length};
 }
 
-// Stops at the first character that has no byte unless a replacement is given.
+// Without a replacement, stops at the first character that has no byte or whose byte reads back as another character
+// (U+0080 to U+009F where Windows-1252 puts a letter).
 std::optional<QByteArray> Encoded(const QString &text, std::optional<char> replacement)
 {
     QByteArray bytes;
@@ -83,7 +84,7 @@ std::optional<QByteArray> Encoded(const QString &text, std::optional<char> repla
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         const std::optional<char> byte = Encode(c.unicode());
-        if (!byte && !replacement)
+        if (!replacement && (!byte || Windows1252Char(uchar(*byte)) != c.unicode()))
             return std::nullopt;
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             ++i; // a character outside the BMP takes two units but gets one replacement

@@ -30,5 +30,6 @@ QString fromMarkedUtf8OrWindows1252(const QByteArray &bytes);
 // become '?' (one per character, also outside the BMP).
 QByteArray toWindows1252(const QString &text);
 
-// The text in Windows-1252 as toWindows1252 gives it; nothing when a character of it has no byte there.
+// The text in Windows-1252 as toWindows1252 gives it; nothing when a character of it has no byte there or would read
+// back as another one, so that the bytes give back exactly this text.
 std::optional<QByteArray> exactlyWindows1252(const QString &text);

@@ -351,8 +351,8 @@ void IniFileTest::windows1252Text_data()
         "che \x84Nord\x93 \x96 \x80",
         true, "Küche „Nord“ – €");
     // U+0080 to U+009F are their own bytes, which read back as the letters Windows-1252 puts there, or as the same
-    // characters where it leaves the byte undefined.
-    row("C1 controls at letters", "\u0080\u0084\u0093\u0096\u009F", "\x80\x84\x93\x96\x9F", true, "€„“–Ÿ");
+    // characters where it leaves the byte undefined: only those fit exactly.
+    row("C1 controls at letters", "\u0080\u0084\u0093\u0096\u009F", "\x80\x84\x93\x96\x9F", false, "€„“–Ÿ");
     row("C1 controls at the undefined bytes", "\u0081\u008D\u008F\u0090\u009D", "\x81\x8D\x8F\x90\x9D", true,
         "\u0081\u008D\u008F\u0090\u009D");
     row("characters without a byte", "€ – ✓ 😀", "\x80 \x96 ? ?", false, "€ – ? ?");
@@ -372,7 +372,7 @@ void IniFileTest::windows1252Text()
     for (int byte = 0; byte < 256; ++byte)
         everyByte += char(byte);
     QCOMPARE(toWindows1252(fromWindows1252(everyByte)), everyByte);
-    QCOMPARE(exactlyWindows1252(QString::fromLatin1(everyByte)), std::optional(everyByte));
+    QCOMPARE(exactlyWindows1252(fromWindows1252(everyByte)), std::optional(everyByte));
 }
 
 // UTF-8 where the bytes are valid UTF-8, each other byte its Windows-1252 character, never U+FFFD.
@@ -525,6 +525,11 @@ void IniFileTest::encodingRoundTrips_data()
         QByteArray("[A]\r\nZahl=1\r\nName=M\xFCller \x84") + "D\x93\r\n");
     row("pure ASCII, value outside Windows-1252", "[A]\r\nZahl=1\r\n", "Zahl", "1", "Ort", "Łódź",
         mark + "[A]\r\nZahl=1\r\nOrt=" + lodz + "\r\n");
+    // An older version read replies as Latin-1, so its UTF-8 files can hold U+0080 to U+009F: written into a
+    // Windows-1252 file as their bytes they would read back as "–" and "€".
+    row("Windows-1252, value with C1 controls", windows, "Name", "„Nord“ – €", "Name2", "\u0096\u0080",
+        mark + "[A]\r\nName=\xE2\x80\x9ENord\xE2\x80\x9C \xE2\x80\x93 \xE2\x82\xAC\r\n" +
+            "Raw=\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D\r\nZahl=1\r\nName2=\xC2\x96\xC2\x80\r\n");
     // Its Windows-1252 bytes would be valid UTF-8 and read back as "ä": the text is written as UTF-8 with the mark.
     row("Windows-1252 whose bytes turn into UTF-8", "[A]\r\nName=M\xFCller\r\nZahl=1\r\n", "Zahl", "1", "Name", "Ã¤",
         mark + "[A]\r\nName=\xC3\x83\xC2\xA4\r\nZahl=1\r\n");
