@@ -19,7 +19,9 @@
 #include "link/shapes.h"
 #include "link/stop_output_highlight.h"
 #include "workbench/control_events.h"
+#include "workbench/main_window.h"
 #include "workbench/named_controls.h"
+#include "workbench/windows.h"
 
 namespace {
 
@@ -153,5 +155,7 @@ void TForm19::closeEvent(QCloseEvent *event)
 
 void TForm19::FormClose()
 {
-    MyClose();
+    // At the program's end the main window's close has kept the settings and told a failure already.
+    if (!Form1->CloseAccepted)
+        MyClose();
 }

@@ -11,11 +11,13 @@
 #include <csignal>
 #include <functional>
 
+#include "captured_standard_error.h"
 #include "firmware_transfer_fixture.h"
 #include "link/ini_file.h"
 #include "link/message_dialog.h"
 #include "link_fixture.h"
 #include "recording/chart_window.h"
+#include "recording/debug_console_window.h"
 #include "test_files.h"
 #include "workbench/exit_signals.h"
 #include "workbench/main_window.h"
@@ -54,6 +56,31 @@ void StartProgram(QProcess &program, const QString &documents)
     program.start(WORKBENCH_PROGRAM, {});
 }
 
+// How the end of the program is asked for from outside: a signal, or the desktop session's Die, which Qt's session
+// management hands to the application as a quit event, sent at once.
+enum class EndAsk
+{
+    Signal,
+    SessionDie,
+};
+
+void AskToEnd(EndAsk how)
+{
+    if (how == EndAsk::Signal) {
+        raise(SIGTERM);
+        return;
+    }
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &quit);
+}
+
+// Where the settings cannot be saved: a file stands where the settings folder belongs.
+void MakeSettingsUnsaveable()
+{
+    QVERIFY(QDir(Form1->InternDir).removeRecursively());
+    WriteBytes(QDir::cleanPath(Form1->InternDir), "a file where the settings folder belongs");
+}
+
 // Whether the running program has its own handler for the signal (the system's list of caught signals).
 bool CatchesSignal(const QProcess &program, int signal)
 {
@@ -69,8 +96,8 @@ bool CatchesSignal(const QProcess &program, int signal)
 
 } // namespace
 
-// The end of the program asked for by a signal: the real program, and the close inside the test where a window
-// waits for an answer.
+// The end of the program asked for by a signal or by the desktop session: the real program, and the close inside the
+// test where a window waits for an answer.
 class ProgramExitTest : public QObject
 {
     Q_OBJECT
@@ -145,19 +172,23 @@ private slots:
         QTRY_COMPARE(link.Controller.TcpConnections(), 0);
     }
 
-    // A firmware upload that is cut leaves the controller without a whole firmware: a signal during it, also while the
-    // close's refusal waits for its OK or a second signal comes, lets the upload end, however it ends, and then ends
-    // the program by itself, with the settings kept.
-    void signalDuringAnUpload_endsTheProgramOnceTheUploadHasEnded_data()
+    // A firmware upload that is cut leaves the controller without a whole firmware: a signal or a logout during it,
+    // also while the close's refusal waits for its OK or the ask comes twice, lets the upload end, however it ends,
+    // and then ends the program by itself, with the settings kept.
+    void endAskedDuringAnUpload_endsTheProgramOnceTheUploadHasEnded_data()
     {
+        QTest::addColumn<EndAsk>("how");
         QTest::addColumn<bool>("closedFirst");
         QTest::addColumn<int>("closedAtBlock"); // the boot loader's end of the link; 0: the upload completes
-        QTest::newRow("signal alone") << false << 0;
-        QTest::newRow("signal while the close's refusal waits") << true << 0;
-        QTest::newRow("the upload fails") << false << 20;
+        QTest::newRow("signal alone") << EndAsk::Signal << false << 0;
+        QTest::newRow("signal while the close's refusal waits") << EndAsk::Signal << true << 0;
+        QTest::newRow("the upload fails") << EndAsk::Signal << false << 20;
+        QTest::newRow("logout alone") << EndAsk::SessionDie << false << 0;
+        QTest::newRow("logout while the close's refusal waits") << EndAsk::SessionDie << true << 0;
     }
-    void signalDuringAnUpload_endsTheProgramOnceTheUploadHasEnded()
+    void endAskedDuringAnUpload_endsTheProgramOnceTheUploadHasEnded()
     {
+        QFETCH(EndAsk, how);
         QFETCH(bool, closedFirst);
         QFETCH(int, closedAtBlock);
         TransferFixture fixture(BootTransport::Tcp);
@@ -189,9 +220,9 @@ private slots:
             case 1:
                 if (closedFirst && !Form7->isVisible())
                     break;
-                raise(SIGTERM);
-                raise(SIGTERM);
                 step = 2;
+                AskToEnd(how);
+                AskToEnd(how);
                 break;
             }
         });
@@ -206,7 +237,7 @@ private slots:
             QCOMPARE(fixture.Server.BootLoader.Image(), PaddedImage(image));
             QCOMPARE(fixture.Status(), QString("FIRMWARE COMPLETELY TRANSFERRED"));
         }
-        // A signal asks no question of its own: the only note is the refusal of the user's close.
+        // The ask shows no note of its own: the only note is the refusal of the user's close.
         QCOMPARE(notesSeen, closedFirst ? QStringList{"FIRMWAREUPLOAD ACTIVE - PLEASE WAIT OR CANCEL FIRMWAREUPLOAD."}
                                         : QStringList());
         QVERIFY(!Form1->isVisible());
@@ -235,28 +266,51 @@ private slots:
         QVERIFY2(errors.contains("Not a directory"), qPrintable(errors));
     }
 
-    // Where the user's close cannot save the settings, the end's note waits for its OK after the event loop has
-    // ended; a signal then closes it, also one that came just before the note showed, and the program ends.
-    void signalAroundTheEndsNote_closesIt_data()
+    // Signals from the program's first moments to its last, as from a closed terminal or a session that insists: the
+    // first ends the program through its close once the event loop runs, and none kills it, also while the application
+    // is built or after the windows are gone.
+    void signalsFromTheStartToTheEnd_endTheProgramNormally()
     {
-        QTest::addColumn<bool>("beforeTheNote");
-        QTest::newRow("while the note waits") << false;
-        QTest::newRow("just before the note shows") << true;
+        const QTemporaryDir home;
+        QProcess program;
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        StartProgram(program, home.filePath("Documents"));
+        QVERIFY(QTest::qWaitFor([&] { return CatchesSignal(program, SIGTERM); }, 60000));
+        while (!program.waitForFinished(2))
+            ::kill(pid_t(program.processId()), SIGTERM);
+
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        const IniFile settings(home.filePath("Documents") + "/Ormix-Zuridizoda/Intern/registration.ini");
+        QVERIFY(settings.ValueExists("SETTING", "txtEthernetIPAddress"));
     }
-    void signalAroundTheEndsNote_closesIt()
+
+    // Where the user's close cannot save the settings, the end's note waits for its OK after the event loop has
+    // ended. A signal or a logout then closes it, and the note's text, which nobody read, goes to standard error; after
+    // a signal that came just before, the note is not shown at all.
+    void endAskedAroundTheEndsNote_closesItAndKeepsItsText_data()
     {
+        QTest::addColumn<EndAsk>("how");
+        QTest::addColumn<bool>("beforeTheNote");
+        QTest::newRow("signal while the note waits") << EndAsk::Signal << false;
+        QTest::newRow("signal just before the note shows") << EndAsk::Signal << true;
+        QTest::newRow("logout while the note waits") << EndAsk::SessionDie << false;
+    }
+    void endAskedAroundTheEndsNote_closesItAndKeepsItsText()
+    {
+        QFETCH(EndAsk, how);
         QFETCH(bool, beforeTheNote);
         TestWindows windows;
         Form7->StopScript();
-        QVERIFY(QDir(Form1->InternDir).removeRecursively());
-        WriteBytes(QDir::cleanPath(Form1->InternDir), "a file where the settings folder belongs");
+        MakeSettingsUnsaveable();
+        const QString intern = Form1->InternDir;
         Form1->show();
         ExitSignals exitSignals;
         exitSignals.Watch(Form1);
         QTimer::singleShot(0, [] { Form1->close(); });
         QCOMPARE(RunLoopWith([] {}), 0);
         if (beforeTheNote) {
-            raise(SIGTERM);
+            AskToEnd(how);
             QCoreApplication::processEvents();
         }
 
@@ -271,12 +325,63 @@ private slots:
         QObject::connect(&steps, &QTimer::timeout, [&] {
             if (!beforeTheNote && QApplication::activeModalWidget()) {
                 steps.stop();
-                raise(SIGTERM);
+                AskToEnd(how);
             }
         });
         steps.start(10);
+        CapturedStandardError errors;
         DestroyWindows();
-        QCOMPARE(shown, QString("INFORMATION 4"));
+        QCOMPARE(shown, beforeTheNote ? QString() : QString("INFORMATION 4"));
+        const QString told = errors.Text();
+        QVERIFY2(told.contains("INFORMATION 4: No write permissions in the path:\n\"" + intern + "\"\nNot a directory\n"),
+                 qPrintable(told));
+    }
+
+    // The person closes the program while the debug console's settings cannot be saved: its note shows once, although
+    // the console is closed once more as the program ends. Where a signal closes it unanswered, its text goes to
+    // standard error.
+    void closeWithTheConsolesSettingsUnsaveable_showsItsNoteOnce_data()
+    {
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("answered with OK") << true;
+        QTest::newRow("closed by a signal") << false;
+    }
+    void closeWithTheConsolesSettingsUnsaveable_showsItsNoteOnce()
+    {
+        QFETCH(bool, answered);
+        TestWindows windows;
+        // The person's OK comes from the script, which also keeps every note asked for; a signal closes a real one.
+        if (answered)
+            Form7->ScriptAnswers({TForm7::AnswerOk});
+        else
+            Form7->StopScript();
+        Form19->show(); // its settings are read, so the close writes them
+        MakeSettingsUnsaveable();
+        QStringList systemMessages;
+        Form1->SystemMessageBox = [&](const QString &caption, const QString &) { systemMessages << caption; };
+        Form1->show();
+        ExitSignals exitSignals;
+        exitSignals.Watch(Form1);
+        QTimer::singleShot(0, [] { Form1->close(); });
+        CapturedStandardError errors;
+
+        QStringList notes;
+        QCOMPARE(RunLoopWith([&] {
+                     if (!answered && Form7->isVisible() && notes.isEmpty()) {
+                         notes << Form7->Text133->text();
+                         raise(SIGTERM);
+                     }
+                 }),
+                 0);
+        for (const TForm7::ShownMessage &shown : std::as_const(Form7->Shown))
+            notes << shown.Text;
+        const QString console = QStringLiteral("THE SETTINGS OF DEBUG INTERN COULD NOT BE SAVED:\n%1\nNot a directory")
+                                    .arg(QDir::toNativeSeparators(Form1->InternDir + "registration.ini"));
+        QCOMPARE(notes, QStringList{console});
+        QVERIFY(!Form7->isVisible());
+        QCOMPARE(errors.Text().contains("INFORMATION: " + console + "\n"), !answered);
+        DestroyWindows();
+        QCOMPARE(systemMessages, answered ? QStringList{"INFORMATION 4"} : QStringList());
     }
 };
 

@@ -16,7 +16,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <private/qguiapplication_p.h>
 
+#include "captured_standard_error.h"
 #include "link/background_fill.h"
 #include "link/ini_file.h"
 #include "link/interface_page.h"
@@ -434,18 +436,50 @@ private slots:
                  "No write permissions in the path:\n\r\"" + intern + "\"\n\rNot a directory");
     }
 
-    // The desktop session's end keeps the settings while the program still runs, since the session may end it
-    // without a close.
-    void sessionEnd_keepsTheSettingsWithoutAClose()
+    // The desktop session saves: at a logout, which may end the program without a close, or while the session goes on
+    // (a checkpoint, or a logout that another program cancels). What the close keeps is kept now, and the program goes
+    // on as it was.
+    void sessionSave_keepsTheSettingsAndLeavesTheProgramAsItWas()
     {
         Start();
         Form16->show();
         Form1->TabItem11->Edit1->setText("10.1.2.3");
-        Form1->CommitSessionData();
+        QGuiApplicationPrivate::instance()->commitData();
         const IniFile saved(UserCopy());
         QCOMPARE(saved.ReadString("SETTING", "txtEthernetIPAddress", {}), QString("10.1.2.3"));
         QCOMPARE(saved.ReadInteger("Chart", "dummy", 0), 1);
         QVERIFY(Form16->isVisible());
+        QVERIFY(!Form1->UnattendedExit);
+    }
+
+    // The session waits for its save, and nobody may be there to answer a note: a failed save is told on standard
+    // error. A later close by the person tells its own failures in notes, as ever.
+    void failedSessionSave_isToldOnStandardErrorAndALaterCloseShowsTheNotes()
+    {
+        const QString notAFolder = Windows->DocumentsDir() + "/home";
+        WriteBytes(notAFolder, "a file where a folder should be");
+        StartWithDocuments(notAFolder + "/Documents");
+        const QString intern = Form1->InternDir;
+        Form19->show(); // its settings are read, so a save writes them
+        Form7->Shown.clear();
+        QString told;
+        {
+            CapturedStandardError errors;
+            QGuiApplicationPrivate::instance()->commitData();
+            told = errors.Text();
+        }
+        QVERIFY(Form7->Shown.isEmpty());
+        QVERIFY(SystemMessages.isEmpty());
+        QVERIFY2(told.contains("INFORMATION 4: No write permissions in the path:\n\"" + intern + "\"\nNot a directory\n"),
+                 qPrintable(told));
+        QVERIFY2(told.contains("INFORMATION: THE SETTINGS OF DEBUG INTERN COULD NOT BE SAVED:"), qPrintable(told));
+
+        Form1->close();
+        QCOMPARE(Form7->Shown.size(), 1);
+        QVERIFY(Form7->Shown[0].Text.startsWith("THE SETTINGS OF DEBUG INTERN COULD NOT BE SAVED:"));
+        DestroyWindows();
+        QCOMPARE(SystemMessages.size(), 1);
+        QCOMPARE(SystemMessages[0].first, QString("INFORMATION 4"));
     }
 
     void internalMode_data()

@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QSocketNotifier>
+#include <QThread>
 #include <atomic>
 #include <cerrno>
-#include <sched.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -12,27 +12,20 @@
 
 namespace {
 
-// The handler's end of one socket pair, read on any thread that a signal interrupts, and the number of handlers
-// running: the descriptor is closed only once no handler can still write to it. Both are lock-free, as a handler
-// needs them to be.
+// The two ends of one socket pair, made once and never closed: a handler may run on any thread up to the process's
+// last instruction, and must then still find an open descriptor. What it writes once nobody watches is never read.
 std::atomic<int> SignalWriteEnd = -1;
-std::atomic<int> HandlersRunning = 0;
 static_assert(std::atomic<int>::is_always_lock_free);
-// The event loop's end.
 int SignalReadEnd = -1;
 
-// Only what is safe in a signal handler: atomics, write() and errno, which the interrupted code may be about to read.
+// Only what is safe in a signal handler: an atomic, write() and errno, which the interrupted code may be about to read.
 void Handler(int signal)
 {
-    ++HandlersRunning;
     const int interruptedErrno = errno;
     const char byte = char(signal);
     // A full socket already holds an unread signal, which is all the loop needs to know.
-    if (const int end = SignalWriteEnd; end >= 0) {
-        [[maybe_unused]] const ssize_t written = ::write(end, &byte, 1);
-    }
+    [[maybe_unused]] const ssize_t written = ::write(SignalWriteEnd, &byte, 1);
     errno = interruptedErrno;
-    --HandlersRunning;
 }
 
 // Closes the windows that wait for an answer, which gives their callers the answer of a close without a button (NO
@@ -51,8 +44,10 @@ bool CloseWaitingWindows()
 
 } // namespace
 
-ExitSignals::ExitSignals()
+void ExitSignals::Catch()
 {
+    if (SignalReadEnd >= 0)
+        return;
     int ends[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, ends) != 0)
         return; // the signals then keep their former effect
@@ -64,41 +59,46 @@ ExitSignals::ExitSignals()
     sigemptyset(&action.sa_mask);
     // Interrupted system calls go on, so that no read or write elsewhere fails because of the signal.
     action.sa_flags = SA_RESTART;
-    for (size_t i = 0; i < Caught.size(); ++i) {
-        sigaction(Caught[i], nullptr, &Former[i]);
-        if (Former[i].sa_handler != SIG_IGN)
-            sigaction(Caught[i], &action, nullptr);
+    for (const int signal : Caught) {
+        struct sigaction former = {};
+        sigaction(signal, nullptr, &former);
+        if (former.sa_handler != SIG_IGN)
+            sigaction(signal, &action, nullptr);
     }
+}
+
+ExitSignals::ExitSignals()
+{
+    Catch();
     Retry.setInterval(RetryMs);
     connect(&Retry, &QTimer::timeout, this, &ExitSignals::TryEnd);
 }
 
-ExitSignals::~ExitSignals()
-{
-    if (SignalReadEnd < 0)
-        return;
-    for (size_t i = 0; i < Caught.size(); ++i)
-        sigaction(Caught[i], &Former[i], nullptr);
-    // A handler that started on another thread before its signal was given back may still be about to write.
-    const int writeEnd = SignalWriteEnd.exchange(-1);
-    while (HandlersRunning > 0)
-        sched_yield();
-    delete Notifier;
-    ::close(writeEnd);
-    ::close(SignalReadEnd);
-    SignalReadEnd = -1;
-}
-
 void ExitSignals::Watch(TForm1 *window)
 {
+    Window = window;
+    qApp->installEventFilter(this);
+    // Once the loop has ended the windows are being freed and only a note may still wait there (a close by the user
+    // whose settings cannot be saved), which the end closes, also one that shows after it.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { LoopEnded = true; });
     if (SignalReadEnd < 0)
         return;
-    Window = window;
-    Notifier = new QSocketNotifier(SignalReadEnd, QSocketNotifier::Read, this);
-    connect(Notifier, &QSocketNotifier::activated, this, &ExitSignals::Read);
-    // Once the loop has ended the windows are being freed and nothing may reach them; a note may still wait there (a
-    // close by the user whose settings cannot be saved), which a signal closes, also one that shows after it.
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { LoopEnded = true; });
+    auto *notifier = new QSocketNotifier(SignalReadEnd, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &ExitSignals::Read);
+}
+
+bool ExitSignals::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != qApp || event->type() != QEvent::Quit)
+        return false;
+    // The main window's own close quits the application as well, and Qt quits once more when the last window has
+    // closed, as the loop returns: those go on as Qt does them. Any other quit is the session's: before that close, or
+    // while a note waits after the loop.
+    const bool own = LoopEnded ? QThread::currentThread()->loopLevel() == 0 : Window && Window->CloseAccepted;
+    if (own)
+        return false;
+    Begin();
+    return true;
 }
 
 void ExitSignals::Read()
@@ -106,10 +106,17 @@ void ExitSignals::Read()
     char bytes[64];
     while (::read(SignalReadEnd, bytes, sizeof bytes) > 0) {
     }
-    if (Window && !LoopEnded)
+    Begin();
+}
+
+void ExitSignals::Begin()
+{
+    if (Window)
         Window->UnattendedExit = true;
     TryEnd();
-    Retry.start();
+    // Signals that follow each other closely must not hold the retry back.
+    if (!Retry.isActive())
+        Retry.start();
 }
 
 void ExitSignals::TryEnd()

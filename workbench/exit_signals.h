@@ -6,45 +6,53 @@
 #include <array>
 #include <csignal>
 
-class QSocketNotifier;
 class TForm1;
 
-// SIGTERM (logout, shutdown, kill), SIGHUP (the terminal went away) and SIGINT (Ctrl+C) end the program through the
-// main window's close, as its close button does, so that the settings are kept and the link is closed. The handler
-// only writes to a socket; the event loop reads it and ends the program from there. One instance at a time; it
-// catches the signals for as long as it lives, so it must outlive the windows.
+// SIGTERM (logout, shutdown, kill), SIGHUP (the terminal went away), SIGINT (Ctrl+C) and the desktop session's end
+// (its Die, which Qt turns into a quit of the application) end the program through the main window's close, as its
+// close button does, so that the settings are kept and the link is closed. The signal handler only writes to a socket;
+// the event loop reads it and ends the program from there.
 //
-// Nobody may be there to answer when a signal comes: from the first one on, the program ends unattended (see
+// Nobody may be there to answer at such an end: from its start on, the program ends unattended (see
 // TForm1::UnattendedExit), and a window that waits for an answer is closed as if without a button. A firmware upload
 // is never cut: the end waits for the upload to end, however it ends, and then follows by itself.
 class ExitSignals : public QObject
 {
     Q_OBJECT
 public:
-    // Catches the signals from now on; one that comes before Watch() waits for it. A signal that was ignored when
-    // the program started (nohup) stays ignored.
+    // Catches the signals for the rest of the process; later calls change nothing. Called before QApplication is
+    // built, so that a signal while the program starts waits until the event loop runs and then ends the program.
+    // Once no instance watches (the program's last moments), a signal is ignored. A signal that was ignored when the
+    // program started (nohup) stays ignored.
+    static void Catch();
+
+    // Catches the signals too, when Catch() was not called yet.
     ExitSignals();
-    // The former handlers come back.
-    ~ExitSignals() override;
     ExitSignals(const ExitSignals &) = delete;
     ExitSignals &operator=(const ExitSignals &) = delete;
 
-    // From here on a signal ends the program through the window. The close ends the event loop, so the loop must run
-    // by the time the signal is read: call this right before it starts.
+    // From here on a signal or the session's end ends the program through the window, also one that came before. The
+    // close ends the event loop, so the loop must run by the time the signal is read: call this right before it
+    // starts.
     void Watch(TForm1 *window);
 
     static constexpr std::array<int, 3> Caught{SIGTERM, SIGHUP, SIGINT};
     // How often an end that must wait (an upload, a window's own event loop) is tried again.
     static constexpr int RetryMs = 100;
 
+protected:
+    // The session's Die arrives as a quit of the application, which Qt would answer by closing every window at once:
+    // the main window's close would be refused during an upload, with a note that nobody reads.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void Read();
-    // One step towards the end; from the first signal on, the retry timer runs until the program has ended.
+    // An end that nobody attends was asked for: from here on the retry timer runs until the program has ended.
+    void Begin();
+    // One step towards the end.
     void TryEnd();
 
-    QSocketNotifier *Notifier = nullptr;
     QPointer<TForm1> Window;
     QTimer Retry;
     bool LoopEnded = false;
-    std::array<struct sigaction, Caught.size()> Former{};
 };

@@ -15,10 +15,12 @@
 
 int main(int argc, char *argv[])
 {
+    // First of all: building the application takes a while, and a signal meanwhile must end the program through its
+    // close once the loop runs, not kill it.
+    ExitSignals::Catch();
     QApplication application(argc, argv);
     application.setApplicationName("Velantor");
     application.setOrganizationName("Ormix");
-    // From here on an end of the program asked for by a signal goes through the main window's close.
     ExitSignals exitSignals;
 
     // The splash is a courtesy: whatever goes wrong with it, the start goes on without it.

@@ -71,12 +71,16 @@ public:
     void FormCloseQuery(bool &canClose);
     void FormClose();
     void FormSaveState();
-    // The desktop session is ending (QGuiApplication::commitDataRequest).
+    // The desktop session saves (QGuiApplication::commitDataRequest), at its end or while it goes on.
     void CommitSessionData();
+    // The close was taken: the program is ending and what the close keeps has been kept.
+    bool CloseAccepted = false;
     // Nobody waits for the program's answers any more: its end was asked by a signal or by the end of the desktop
-    // session. A failure found while it ends then goes to standard error instead of a note that would hold the end.
+    // session (or, for its own save only, the session saves). A failure found meanwhile goes to standard error instead
+    // of a note that would hold the end.
     bool UnattendedExit = false;
-    // A failure found while the program ends: the note shown by note, or standard error when the end is unattended.
+    // A failure found while the program ends: the note shown by note, or standard error when the end is unattended;
+    // a note that such an end closes unanswered goes there as well.
     void TellExitFailure(const QString &caption, const QString &text, const std::function<void()> &note) const;
     void TabControl1Change();
     void TabControl4Change();
@@ -627,6 +631,8 @@ private:
     void ApplyColourTheme();
     void RemoveLeftOverUpdater();
     QString WriteUserSettings();
+    // INFORMATION 4: the user copy could not be written, for the reason given.
+    void TellSettingsNotSaved(const QString &reason) const;
     void ShowSettingsFolderProblem();
 
     void BuildTopPanel();

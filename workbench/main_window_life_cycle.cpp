@@ -127,6 +127,7 @@ void TForm1::closeEvent(QCloseEvent *event)
     }
     FormClose();
     event->accept();
+    CloseAccepted = true;
     // The main window's close ends the program, even while other windows are open.
     QApplication::quit();
 }

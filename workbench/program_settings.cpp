@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
@@ -108,30 +109,37 @@ void TForm1::ShowSettingsFolderProblem()
 // Keeps the program settings in the user copy when the main window is destroyed at program end.
 void TForm1::FormSaveState()
 {
-    if (const QString reason = WriteUserSettings(); !reason.isEmpty()) {
-        const QString caption = QStringLiteral("INFORMATION 4");
-        const QString text = "No write permissions in the path:\n\r\"" + InternDir + "\"\n\r" + reason;
-        TellExitFailure(caption, text, [&] { SystemMessageBox(caption, text); });
-    }
+    if (const QString reason = WriteUserSettings(); !reason.isEmpty())
+        TellSettingsNotSaved(reason);
     Serial->SerialClose();
 }
 
-// The desktop session is ending and may end the program without a close: what the close keeps is kept now. A failure
-// is told by the end of the program, which saves once more, on standard error: nobody is there to answer a note.
+// The session may end the program without a close: what the close keeps is kept now. The session waits for the save,
+// so its failures are told on standard error; a checkpoint or a logout that is cancelled leaves the program as it
+// was, and a later close tells its own failure in a note.
 void TForm1::CommitSessionData()
 {
-    UnattendedExit = true;
+    const QScopedValueRollback unattended(UnattendedExit, true);
     Form16->MyClose();
     Form19->MyClose();
-    WriteUserSettings();
+    if (const QString reason = WriteUserSettings(); !reason.isEmpty())
+        TellSettingsNotSaved(reason);
+}
+
+void TForm1::TellSettingsNotSaved(const QString &reason) const
+{
+    const QString caption = QStringLiteral("INFORMATION 4");
+    const QString text = "No write permissions in the path:\n\r\"" + InternDir + "\"\n\r" + reason;
+    TellExitFailure(caption, text, [&] { SystemMessageBox(caption, text); });
 }
 
 void TForm1::TellExitFailure(const QString &caption, const QString &text, const std::function<void()> &note) const
 {
-    if (!UnattendedExit) {
+    if (!UnattendedExit)
         note();
+    // Such an end may also have closed the note unanswered.
+    if (!UnattendedExit)
         return;
-    }
     QString line = caption + QStringLiteral(": ") + text + u'\n';
     std::fputs(qPrintable(line.remove(u'\r')), stderr);
 }
