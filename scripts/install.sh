@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-private-dev libqt6opengl6-dev qt6-serialport-dev qt6-httpserver-dev qt6-websockets-dev
   qt6-pdf-dev libqt6pdfwidgets6 libqt6svg6 libqcustomplot-dev libcurl4-openssl-dev
   libxkbcommon-dev cmake ninja-build g++ clang libclang-rt-14-dev pkg-config libbenchmark-dev
-  fonts-dejavu-core fonts-liberation2 xvfb xauth socat poppler-utils libmodbus-dev
+  fonts-dejavu-core fonts-liberation2 xvfb xauth libsm-dev libice-dev socat poppler-utils libmodbus-dev
   python3-pyftpdlib python3-openssl python3-aiosmtpd curl openssl
 )
 

@@ -1,0 +1,116 @@
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <X11/SM/SM.h>
+
+#include "fake_session_manager.h"
+#include "link/ini_file.h"
+#include "virtual_display.h"
+
+namespace {
+
+// What a desktop session does before the logout that ends it.
+enum class SessionStep {
+    Checkpoint,      // a save while the session goes on, then its completion
+    CancelledLogout, // a logout that another program cancels during its save
+};
+
+// Starts the built program as a desktop session does: on its display, registered with its session manager, with its
+// documents folder at documents.
+void StartProgram(QProcess &program, const VirtualDisplay &display, const FakeSessionManager &manager,
+                  const QString &documents)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    display.AddTo(environment);
+    environment.insert("SESSION_MANAGER", manager.Address());
+    environment.insert("VELANTOR_DOCUMENTS", documents);
+    environment.remove("VELANTOR_PROGRAM_DIR");
+    program.setProcessEnvironment(environment);
+    program.start(WORKBENCH_PROGRAM, {});
+}
+
+// What the program has done with the session manager, whose only client it is.
+QStringList ProgramMessages(const FakeSessionManager &manager)
+{
+    const QList<SessionClient> clients = manager.Clients();
+    return clients.size() == 1 ? clients[0].Messages : QStringList{QStringLiteral("<%1 clients>").arg(clients.size())};
+}
+
+bool HoldsTheSettings(const QString &path)
+{
+    const IniFile settings(path);
+    return settings.ValueExists("PrgFenster", "maximized") && settings.ValueExists("SETTING", "txtEthernetIPAddress") &&
+           settings.ValueExists("TOOLSETTING", "View");
+}
+
+} // namespace
+
+// The end of a desktop session as a desktop brings it: the real program under an X display of its own, registered
+// with a session manager that speaks XSMP.
+class SessionEndTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A logout saves the settings before the session manager ends the program, which may kill it instead; the program
+    // then ends normally, and says goodbye to the session manager. Saves that did not end the session before change
+    // nothing of that.
+    void logout_keepsTheSettingsAndEndsTheProgram_data()
+    {
+        QTest::addColumn<QList<SessionStep>>("before");
+        QTest::newRow("nothing before") << QList<SessionStep>{};
+        QTest::newRow("a checkpoint before") << QList<SessionStep>{SessionStep::Checkpoint};
+        QTest::newRow("a cancelled logout before") << QList<SessionStep>{SessionStep::CancelledLogout};
+    }
+    void logout_keepsTheSettingsAndEndsTheProgram()
+    {
+        QFETCH(QList<SessionStep>, before);
+        const VirtualDisplay display;
+        QVERIFY(!display.Name().isEmpty());
+        FakeSessionManager manager;
+        QVERIFY(!manager.Address().isEmpty());
+        const QTemporaryDir home;
+        const QString intern = home.filePath("Documents/Ormix-Zuridizoda/Intern/");
+        QProcess program;
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        StartProgram(program, display, manager, home.filePath("Documents"));
+        QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+
+        // The program registers while its application is built and answers the save of its local state that every
+        // new client gets. The settings folder is made after the start's only pass through the events, behind the
+        // splash: a message from then on waits for the event loop, with the main window there to keep the settings.
+        QStringList expected{"RegisterClient", "SaveYourselfDone(success)"};
+        QTRY_COMPARE_WITH_TIMEOUT(ProgramMessages(manager), expected, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(intern).isDir() || program.state() == QProcess::NotRunning, 60000);
+        QCOMPARE(program.state(), QProcess::Running);
+        QVERIFY(!QFileInfo::exists(intern + "registration.ini"));
+
+        for (const SessionStep step : before) {
+            manager.SaveYourself(SmSaveBoth, step == SessionStep::CancelledLogout, SmInteractStyleAny, false);
+            expected << "SaveYourselfDone(success)";
+            QTRY_COMPARE_WITH_TIMEOUT(ProgramMessages(manager), expected, 30000);
+            if (step == SessionStep::Checkpoint)
+                manager.SaveComplete();
+            else
+                manager.ShutdownCancelled();
+        }
+        manager.SaveYourself(SmSaveBoth, true, SmInteractStyleAny, false);
+        expected << "SaveYourselfDone(success)";
+        QTRY_COMPARE_WITH_TIMEOUT(ProgramMessages(manager), expected, 30000);
+        QVERIFY(HoldsTheSettings(intern + "registration.ini"));
+        QCOMPARE(program.state(), QProcess::Running);
+        manager.Die();
+
+        // The event loop goes on meanwhile: the session manager reads the goodbye.
+        QTRY_COMPARE_WITH_TIMEOUT(program.state(), QProcess::NotRunning, 60000);
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(HoldsTheSettings(intern + "registration.ini"));
+        expected << "CloseConnection";
+        QTRY_COMPARE_WITH_TIMEOUT(ProgramMessages(manager), expected, 10000);
+    }
+};
+
+QTEST_MAIN(SessionEndTest)
+#include "session_end_test.moc"

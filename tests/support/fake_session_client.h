@@ -1,0 +1,32 @@
+#pragma once
+
+#include "fake_session_manager.h"
+
+// libSM's headers come after every Qt header: they define Status, which breaks Qt's.
+#include <X11/SM/SMlib.h>
+
+// One client of the fake session manager, from its connection's protocol setup on: libSM's callbacks for its messages
+// record them into it.
+struct FakeSessionManager::Client
+{
+    explicit Client(SmsConn connection)
+        : Connection(connection)
+    {}
+
+    SmsConn Connection; // null once the connection has ended
+    SessionClient Record;
+    bool InteractionAsked = false;
+
+    // libSM's SmsNewClientProc: a new client of the manager.
+    static Status New(SmsConn connection, SmPointer manager, unsigned long *mask, SmsCallbacks *callbacks, char **);
+
+private:
+    static Client &Of(SmPointer client) { return *static_cast<Client *>(client); }
+    static void Note(SmPointer client, const QString &message) { Of(client).Record.Messages << message; }
+
+    static Status Register(SmsConn connection, SmPointer client, char *previousId);
+    static void CloseConnection(SmsConn connection, SmPointer client, int count, char **reasons);
+    static void SetProperties(SmsConn, SmPointer client, int count, SmProp **properties);
+    static void DeleteProperties(SmsConn, SmPointer client, int count, char **names);
+    static void GetProperties(SmsConn connection, SmPointer client);
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+// A property a client gave the session manager: its type ("ARRAY8", "LISTofARRAY8", "CARD8") and its values as
+// sent.
+struct SessionProperty
+{
+    QByteArray Type;
+    QList<QByteArray> Values;
+};
+
+// What one client has done with the session manager.
+struct SessionClient
+{
+    // Given at its registration.
+    QString Id;
+    // What it did, in order: "RegisterClient", "SaveYourselfDone(success)" or "SaveYourselfDone(failure)",
+    // "InteractRequest(normal)" or "InteractRequest(error)", "InteractDone" or "InteractDone(cancel shutdown)",
+    // "SaveYourselfRequest", "SaveYourselfPhase2Request" (both only recorded: this manager starts no save of its own
+    // and sends no second phase), "CloseConnection", or "ConnectionLost" where its connection ended without
+    // CloseConnection.
+    QStringList Messages;
+    // The properties it has set and not deleted, by name.
+    QMap<QString, SessionProperty> Properties;
+};
+
+// The session manager of a desktop session, for a program under test that registers with it through SESSION_MANAGER:
+// it takes clients on this machine only, records what they do, and sends what the test asks for to every client that
+// is registered and still connected. It runs on the event loop of the test; wait for a client's answers with QTRY_*.
+// libSM has one session manager per process: one at a time.
+class FakeSessionManager : public QObject
+{
+    Q_OBJECT
+public:
+    FakeSessionManager();
+    ~FakeSessionManager() override;
+
+    // The value of SESSION_MANAGER for the clients; empty when it could not listen.
+    QString Address() const;
+    // Every client that has registered, in order, connected or not.
+    QList<SessionClient> Clients() const;
+
+    // The messages of a session's save and end (the constants are in <X11/SM/SM.h>).
+    void SaveYourself(int saveType, bool shutdown, int interactStyle, bool fast);
+    void Die();
+    void ShutdownCancelled();
+    void SaveComplete();
+    // Lets each client whose interaction request waits go on with it; until then its request only waits.
+    void Interact();
+
+private:
+    struct Client; // a client's side of the protocol; libSM's callbacks record into it
+    // The listeners and the connections. libICE's types stay out of this header: its Status macro breaks the Qt
+    // headers that come after it.
+    struct Transport;
+    template <typename Send> void SendToRegistered(Send send);
+
+    std::vector<std::unique_ptr<Client>> ClientList;
+    std::unique_ptr<Transport> Ice;
+};
