@@ -172,6 +172,30 @@ private slots:
         QTRY_COMPARE(link.Controller.TcpConnections(), 0);
     }
 
+    // A signal or a logout while the program starts, before its event loop runs: the program starts all the same and
+    // then ends through its close, unattended.
+    void endAskedWhileTheProgramStarts_endsItOnceItsLoopRuns_data()
+    {
+        QTest::addColumn<EndAsk>("how");
+        QTest::newRow("signal") << EndAsk::Signal;
+        QTest::newRow("logout") << EndAsk::SessionDie;
+    }
+    void endAskedWhileTheProgramStarts_endsItOnceItsLoopRuns()
+    {
+        QFETCH(EndAsk, how);
+        TestWindows windows;
+        ExitSignals exitSignals;
+        AskToEnd(how);
+        Form16->show(); // the close keeps its settings
+        Form1->show();
+        exitSignals.Watch(Form1);
+
+        QCOMPARE(RunLoopWith([] {}), 0);
+        QVERIFY(!Form1->isVisible());
+        QVERIFY(Form1->UnattendedExit);
+        QCOMPARE(IniFile(Form1->InternDir + "registration.ini").ReadInteger("Chart", "dummy", 0), 1);
+    }
+
     // A firmware upload that is cut leaves the controller without a whole firmware: a signal or a logout during it,
     // also while the close's refusal waits for its OK or the ask comes twice, lets the upload end, however it ends,
     // and then ends the program by itself, with the settings kept.

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -59,21 +60,27 @@ private slots:
     void logout_keepsTheSettingsAndEndsTheProgram_data()
     {
         QTest::addColumn<QList<SessionStep>>("before");
-        QTest::newRow("nothing before") << QList<SessionStep>{};
-        QTest::newRow("a checkpoint before") << QList<SessionStep>{SessionStep::Checkpoint};
-        QTest::newRow("a cancelled logout before") << QList<SessionStep>{SessionStep::CancelledLogout};
+        QTest::addColumn<bool>("saveable");
+        QTest::newRow("nothing before") << QList<SessionStep>{} << true;
+        QTest::newRow("a checkpoint before") << QList<SessionStep>{SessionStep::Checkpoint} << true;
+        QTest::newRow("a cancelled logout before") << QList<SessionStep>{SessionStep::CancelledLogout} << true;
+        // The start's note about the settings folder waits for its OK, which nobody gives.
+        QTest::newRow("settings that cannot be saved")
+            << QList<SessionStep>{SessionStep::Checkpoint, SessionStep::CancelledLogout} << false;
     }
     void logout_keepsTheSettingsAndEndsTheProgram()
     {
         QFETCH(QList<SessionStep>, before);
+        QFETCH(bool, saveable);
         const VirtualDisplay display;
         QVERIFY(!display.Name().isEmpty());
         FakeSessionManager manager;
         QVERIFY(!manager.Address().isEmpty());
         const QTemporaryDir home;
+        if (!saveable)
+            QVERIFY(QFile(home.filePath("Documents")).open(QIODevice::WriteOnly)); // a file where the folder belongs
         const QString intern = home.filePath("Documents/Ormix-Zuridizoda/Intern/");
         QProcess program;
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         StartProgram(program, display, manager, home.filePath("Documents"));
         QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
 
@@ -82,9 +89,11 @@ private slots:
         // splash: a message from then on waits for the event loop, with the main window there to keep the settings.
         QStringList expected{"RegisterClient", "SaveYourselfDone(success)"};
         QTRY_COMPARE_WITH_TIMEOUT(ProgramMessages(manager), expected, 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(intern).isDir() || program.state() == QProcess::NotRunning, 60000);
-        QCOMPARE(program.state(), QProcess::Running);
-        QVERIFY(!QFileInfo::exists(intern + "registration.ini"));
+        if (saveable) {
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(intern).isDir() || program.state() == QProcess::NotRunning, 60000);
+            QCOMPARE(program.state(), QProcess::Running);
+            QVERIFY(!QFileInfo::exists(intern + "registration.ini"));
+        }
 
         for (const SessionStep step : before) {
             manager.SaveYourself(SmSaveBoth, step == SessionStep::CancelledLogout, SmInteractStyleAny, false);
@@ -98,7 +107,7 @@ private slots:
         manager.SaveYourself(SmSaveBoth, true, SmInteractStyleAny, false);
         expected << "SaveYourselfDone(success)";
         QTRY_COMPARE_WITH_TIMEOUT(ProgramMessages(manager), expected, 30000);
-        QVERIFY(HoldsTheSettings(intern + "registration.ini"));
+        QCOMPARE(HoldsTheSettings(intern + "registration.ini"), saveable);
         QCOMPARE(program.state(), QProcess::Running);
         manager.Die();
 
@@ -106,9 +115,13 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(program.state(), QProcess::NotRunning, 60000);
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
-        QVERIFY(HoldsTheSettings(intern + "registration.ini"));
+        QCOMPARE(HoldsTheSettings(intern + "registration.ini"), saveable);
         expected << "CloseConnection";
         QTRY_COMPARE_WITH_TIMEOUT(ProgramMessages(manager), expected, 10000);
+        // Nobody answers during a session's save or its end: a failed save is told on standard error.
+        const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+        QVERIFY2(errors.contains("INFORMATION 4: No write permissions in the path:\n\"" + intern + "\"\n") != saveable,
+                 qPrintable(errors));
     }
 };
 

@@ -72,12 +72,15 @@ ExitSignals::ExitSignals()
     Catch();
     Retry.setInterval(RetryMs);
     connect(&Retry, &QTimer::timeout, this, &ExitSignals::TryEnd);
+    // The session's Die may come while the program starts (the splash lets events through); the retry then ends the
+    // program once the loop runs.
+    qApp->installEventFilter(this);
 }
 
 void ExitSignals::Watch(TForm1 *window)
 {
     Window = window;
-    qApp->installEventFilter(this);
+    Window->UnattendedExit = Asked;
     // Once the loop has ended the windows are being freed and only a note may still wait there (a close by the user
     // whose settings cannot be saved), which the end closes, also one that shows after it.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { LoopEnded = true; });
@@ -111,6 +114,7 @@ void ExitSignals::Read()
 
 void ExitSignals::Begin()
 {
+    Asked = true;
     if (Window)
         Window->UnattendedExit = true;
     TryEnd();

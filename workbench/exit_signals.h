@@ -26,7 +26,7 @@ public:
     // program started (nohup) stays ignored.
     static void Catch();
 
-    // Catches the signals too, when Catch() was not called yet.
+    // Catches the signals too, when Catch() was not called yet, and the session's Die from now on.
     ExitSignals();
     ExitSignals(const ExitSignals &) = delete;
     ExitSignals &operator=(const ExitSignals &) = delete;
@@ -54,5 +54,7 @@ private:
 
     QPointer<TForm1> Window;
     QTimer Retry;
+    // An end was asked for, also before Watch().
+    bool Asked = false;
     bool LoopEnded = false;
 };
