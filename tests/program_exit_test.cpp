@@ -257,7 +257,8 @@ private slots:
         if (closedAtBlock > 0) {
             QCOMPARE(fixture.Status(), QString("INTERFACE CLOSED - PLEASE CONNECT TO CONTROLLER"));
         } else {
-            QCOMPARE(fixture.Server.BootLoader.Eots(), 1);
+            // The end came right after the last block's ACK: the boot loader reads the EOT from the closed link.
+            QTRY_COMPARE(fixture.Server.BootLoader.Eots(), 1);
             QCOMPARE(fixture.Server.BootLoader.Image(), PaddedImage(image));
             QCOMPARE(fixture.Status(), QString("FIRMWARE COMPLETELY TRANSFERRED"));
         }

@@ -94,8 +94,10 @@ void FakeBootLoader::TakeFrame()
 
 void FakeBootLoader::SendReady()
 {
-    if (Stage != Phase::Awake)
+    if (Stage == Phase::Awake)
+        Stage = Phase::Receiving;
+    else if (Stage != Phase::Receiving || BlockCount > 0 || !Frame.isEmpty() || CanCount > 0)
         return;
-    Stage = Phase::Receiving;
     emit Reply(QByteArray(1, Nak));
+    QTimer::singleShot(ReadyRepeatMs, this, &FakeBootLoader::SendReady);
 }

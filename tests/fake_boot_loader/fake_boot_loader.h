@@ -6,7 +6,8 @@
 #include <QStringList>
 
 // The controller's boot loader as the workbench meets it: answers the first wake-up "{" with "{", gives its ready
-// NAK a little later (alone, so that the TCP reading rule of one byte per step does not lose it), then checks each
+// NAK a little later (alone, so that the TCP reading rule of one byte per step does not lose it) and again now and
+// then until a block comes (a loaded machine may still read it together with the "{", and lose it), then checks each
 // 132-byte block (start byte, sequence counting every transmission, 0x0B, checksum) and answers ACK, or NAK when
 // the block is faulty or a cue asks for it. It records what it took, so that tests compare it with the image.
 // Serve it over a transport with FakeBootLoaderServer, or feed it bytes directly.
@@ -24,6 +25,7 @@ public:
     // Asks the transport to close the connection when block n arrives, without answering it.
     void CloseAtBlock(int block) { CloseAt = block; }
     int ReadyDelayMs = 40;
+    int ReadyRepeatMs = 1000;
 
     void Feed(QByteArrayView bytes);
 
