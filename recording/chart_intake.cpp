@@ -61,16 +61,16 @@ void TForm16::AutoAssign(const QString &line)
 
 void TForm16::TakeModbusData(const QString &line)
 {
-    const ModbusData data = DecodeModbusData(line);
+    const ModbusData reply = DecodeModbusData(line);
     for (int chartLine = 1; chartLine <= ChartLines; ++chartLine) {
         const auto at = size_t(chartLine);
-        if (!LineActive(chartLine) || LineSrc[at] != data.Device)
+        if (!LineActive(chartLine) || LineSrc[at] != reply.Device)
             continue;
         ChartLineOwdNo[at] = LineSrc[at].mid(3, 2).toInt();
-        ChartLineStatus[at] = data.Status;
-        ChartLineErrorCounter[at] = data.ErrorCounter;
-        ChartLineArticle[at] = data.Article;
-        ChartLineValue[at] = data.ValueFor(LineChan[at]);
+        ChartLineStatus[at] = reply.Status;
+        ChartLineErrorCounter[at] = reply.ErrorCounter;
+        ChartLineArticle[at] = reply.Article;
+        ChartLineValue[at] = reply.ValueFor(LineChan[at]);
         AddPoint(chartLine, ChartLineValue[at]);
     }
 }

@@ -50,7 +50,12 @@ public:
     }
 
     // What the transfer sends in answer to bytes (over UDP one datagram), handled at the next step.
-    QByteArray Answer(const QByteArray &bytes) { return Transfer.Receive(bytes, Now) + Step(); }
+    QByteArray Answer(const QByteArray &bytes)
+    {
+        // Receive has to see the clock before Step() moves it on, and the operands of + have no set order.
+        const QByteArray immediate = Transfer.Receive(bytes, Now);
+        return immediate + Step();
+    }
 
     // Wakes the boot loader and gives its ready signal; returns the first block.
     QByteArray ToFirstBlock()

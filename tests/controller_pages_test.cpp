@@ -351,8 +351,9 @@ private slots:
 
     void loadInformationResetsTheFields()
     {
-        for (const QString &setting : {"Text17=11340", "Text247=11340", "Text318=48.1", "Text331=520", "Text346=HALLE",
-                                       "SpinBox1=12", "Text251=12", "ComboEdit28=4", "ComboEdit32=ON"})
+        for (const QString &setting :
+             QStringList{"Text17=11340", "Text247=11340", "Text318=48.1", "Text331=520", "Text346=HALLE", "SpinBox1=12",
+                         "Text251=12", "ComboEdit28=4", "ComboEdit32=ON"})
             Prepare(setting);
         SetTextColor(Form1->TabItem25->ComboEdit28, 0xFFFF0000);
         Form1->TabItem25->CheckBox13->setChecked(true);
@@ -362,13 +363,13 @@ private slots:
         QCOMPARE(Form1->LastSentCommand, QString("get,sys,info"));
         // Without a link the send routine's note is shown and the fields are reset all the same.
         QCOMPARE(Form7->Shown.size(), 1);
-        for (const QString &name :
-             {"Text17", "Text19", "Text21", "Text22", "Text344", "Text318", "Text320", "Text322", "Text348", "Text346",
-              "Text247", "Text248", "Text249", "Text250", "Text329", "Text330", "Text331", "Text355", "Text356"})
+        for (const QString &name : QStringList{"Text17", "Text19", "Text21", "Text22", "Text344", "Text318", "Text320",
+                                               "Text322", "Text348", "Text346", "Text247", "Text248", "Text249",
+                                               "Text250", "Text329", "Text330", "Text331", "Text355", "Text356"})
             QCOMPARE(name + "=" + ShownText(name), name + "=-");
         QCOMPARE(ShownText("Text251"), QString("0"));
         QCOMPARE(Form1->TabItem11->SpinBox1->text(), QString("-"));
-        for (const QString &name : {"ComboEdit28", "ComboEdit32"}) {
+        for (const QString &name : QStringList{"ComboEdit28", "ComboEdit32"}) {
             QCOMPARE(ShownText(name), QString());
             QCOMPARE(TextColor(Form1->findChild<QWidget *>(name)), 0xFF000000u);
         }

@@ -649,9 +649,9 @@ void DebugConsoleTest::settingsLoadAndSave()
     Form19->SpinBox1->setValue(0);
     Form19->close();
     const QString written = QString::fromLatin1(FileBytesOrMissing(path));
-    for (const QString &line :
-         {"PORT=ETHERNET", "Befehl1=get,sys,run", "Befehl4=get,owb,count", "Intervall3=13:00:00", "Intervall2=20:00:00",
-          "Intervall10=00:09:07", "Zwangspause=0", "FormLeft=40", "FormTop=30", "FormHeight=500"})
+    for (const QString &line : QStringList{"PORT=ETHERNET", "Befehl1=get,sys,run", "Befehl4=get,owb,count",
+                                           "Intervall3=13:00:00", "Intervall2=20:00:00", "Intervall10=00:09:07",
+                                           "Zwangspause=0", "FormLeft=40", "FormTop=30", "FormHeight=500"})
         QVERIFY2(written.contains(line + QString("\r\n")), qPrintable(line));
 }
 

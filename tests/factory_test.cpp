@@ -1059,7 +1059,7 @@ private slots:
         const QString path = memory.filePath("Seriennummern.ini");
         const SerialNumberFile file(path);
         QList<QProcess *> stations;
-        for (const QString &name : {"stationA", "stationB"}) {
+        for (const QString &name : QStringList{"stationA", "stationB"}) {
             auto *station = new QProcess(this);
             station->start(QCoreApplication::applicationFilePath(),
                            {"--store-serials", path, name, QString::number(Rounds)});

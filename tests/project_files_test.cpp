@@ -255,7 +255,8 @@ private slots:
         Form1->Button4Click();
 
         QCOMPARE(ShownText("Text229"), QStringLiteral("1234"));
-        for (const QString &name : {"Text241", "Text239", "Text236", "Text243", "Text227", "Text246", "Text352"})
+        for (const QString &name :
+             QStringList{"Text241", "Text239", "Text236", "Text243", "Text227", "Text246", "Text352"})
             QCOMPARE(ShownText(name), QStringLiteral("---"));
         QCOMPARE(ShownText("Text181"), QStringLiteral("ON"));
         QCOMPARE(ShownText("Text274"), QString());

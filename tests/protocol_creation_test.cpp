@@ -379,14 +379,15 @@ private slots:
         QCOMPARE(ShownMessages(), QStringList());
 
         const QString text = PdfText(pdf);
-        for (const QString &shown : {"Elektro <Muster> & Co", "Erika {DATE}", "Jürgen <b>Weiß</b>", "C/42", "s13",
-                                     "Hall temperature", "Temperatursensor DS1820", "Living <room> lights",
-                                     "Schaltaktor 8-fach 16 A", "28FF4A1B0316045C", "ETHERNET - UDP"})
+        for (const QString &shown :
+             QStringList{"Elektro <Muster> & Co", "Erika {DATE}", "Jürgen <b>Weiß</b>", "C/42", "s13",
+                         "Hall temperature", "Temperatursensor DS1820", "Living <room> lights",
+                         "Schaltaktor 8-fach 16 A", "28FF4A1B0316045C", "ETHERNET - UDP"})
             QVERIFY2(text.contains(shown), qPrintable(shown + " missing in:\n" + text));
         QVERIFY2(!text.contains('{') || text.count('{') == 1, qPrintable(text)); // only the one typed
         const QStringList lines = text.split('\n');
         QList<qsizetype> noteLines;
-        for (const QString &note : {"Zeile A", "Zeile B", "Zeile C"}) {
+        for (const QString &note : QStringList{"Zeile A", "Zeile B", "Zeile C"}) {
             const auto line =
                 std::find_if(lines.begin(), lines.end(), [&](const QString &l) { return l.contains(note); });
             QVERIFY2(line != lines.end(), qPrintable(note));
@@ -471,8 +472,9 @@ private slots:
         QCOMPARE(link.Windows.Opened, QList<QUrl>{QUrl::fromLocalFile(pdf)});
         QCOMPARE(Tag(General()->Button52), 0);
         const QString text = PdfText(pdf);
-        for (const QString &shown : {"C-0004224", "Kundin Beispiel", "Hall temperature", "Living room lights",
-                                     "Shutters south", "Dimmer kitchen", "Heating valve", "Temperatursensor DS1820"})
+        for (const QString &shown :
+             QStringList{"C-0004224", "Kundin Beispiel", "Hall temperature", "Living room lights", "Shutters south",
+                         "Dimmer kitchen", "Heating valve", "Temperatursensor DS1820"})
             QVERIFY2(text.contains(shown), qPrintable(shown + " missing in:\n" + text));
         QVERIFY(QString(RunProgram("pdfinfo", {pdf})).contains(QRegularExpression("Page size: +595 x 842 pts")));
     }

@@ -5,32 +5,33 @@
 
 void RecordingCanvas::AddPage()
 {
-    Calls.append({.What = DrawCall::Page});
+    Calls.append(DrawCall{.What = DrawCall::Page});
 }
 
 void RecordingCanvas::FillRectangle(const QRectF &rectangle, const QColor &colour)
 {
-    Calls.append({.What = DrawCall::Fill, .Rectangle = rectangle, .Colour = colour});
+    Calls.append(DrawCall{.What = DrawCall::Fill, .Rectangle = rectangle, .Colour = colour});
 }
 
 void RecordingCanvas::StrokeRectangle(const QRectF &rectangle)
 {
-    Calls.append({.What = DrawCall::Stroke, .Rectangle = rectangle});
+    Calls.append(DrawCall{.What = DrawCall::Stroke, .Rectangle = rectangle});
 }
 
 void RecordingCanvas::StrokeLine(const QPointF &from, const QPointF &to, const QColor &colour)
 {
-    Calls.append({.What = DrawCall::Line, .From = from, .To = to, .Colour = colour});
+    Calls.append(DrawCall{.What = DrawCall::Line, .From = from, .To = to, .Colour = colour});
 }
 
 void RecordingCanvas::DrawText(const QPointF &baselineStart, const QString &text, double fontSize, bool bold)
 {
-    Calls.append({.What = DrawCall::Text, .From = baselineStart, .Words = text, .FontSize = fontSize, .Bold = bold});
+    Calls.append(
+        DrawCall{.What = DrawCall::Text, .From = baselineStart, .Words = text, .FontSize = fontSize, .Bold = bold});
 }
 
 void RecordingCanvas::DrawImage(const QRectF &rectangle, const QImage &image)
 {
-    Calls.append({.What = DrawCall::Image, .Rectangle = rectangle, .ImageSize = image.size()});
+    Calls.append(DrawCall{.What = DrawCall::Image, .Rectangle = rectangle, .ImageSize = image.size()});
 }
 
 char *toString(const DrawCall &call)

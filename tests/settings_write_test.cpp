@@ -357,7 +357,7 @@ private slots:
         Form1->Button17Click();
         QCOMPARE(Form1->LastSentCommand, QString());
         QCOMPARE(Tag(page->Button17), 0);
-        for (const QString &name : {"ComboEdit7", "Edit17"}) {
+        for (const QString &name : QStringList{"ComboEdit7", "Edit17"}) {
             QCOMPARE(ShownText(name), QString());
             QCOMPARE(TextColor(Control(name)), Black);
         }

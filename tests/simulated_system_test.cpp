@@ -200,7 +200,7 @@ private slots:
         TestWindows windows;
         System.Outputs = 0b00101;
         System.AnalogOutput = 1234;
-        for (const QString &command : {"get,sys,info", "get,sys,data", "get,sys,run"}) {
+        for (const QString &command : QStringList{"get,sys,info", "get,sys,data", "get,sys,run"}) {
             for (const QString &line : Ask(command))
                 Form1->BefehlAuswerten(line);
         }

@@ -42,7 +42,7 @@ void OwdSensorFinderPage::BuildFinderGroup()
 void OwdSensorFinderPage::BuildDataGroup()
 {
     QGroupBox *group = OwdSensorDataGroup;
-    auto *data = new QGridLayout(group);
+    auto *grid = new QGridLayout(group);
     const struct
     {
         const char *caption;
@@ -60,8 +60,8 @@ void OwdSensorFinderPage::BuildDataGroup()
     int row = 0;
     for (const auto &[caption, text, name] : rows) {
         *text = Named(new QLabel("-", group), name);
-        data->addWidget(new QLabel(caption, group), row, 0);
-        data->addWidget(*text, row++, 1, 1, 2);
+        grid->addWidget(new QLabel(caption, group), row, 0);
+        grid->addWidget(*text, row++, 1, 1, 2);
     }
     // Setting a bus position is offered only while the controller reports AUTO-VASKOR 3 as on.
     ComboEdit23 = NamedComboEdit(group, "ComboEdit23");
@@ -69,9 +69,9 @@ void OwdSensorFinderPage::BuildDataGroup()
     ComboEdit23->setEnabled(false);
     Button106 = Named(new QPushButton("SET *", group), "Button106");
     Button106->setEnabled(false);
-    data->addWidget(new QLabel("NEW POSITION:*", group), row, 0);
-    data->addWidget(ComboEdit23, row, 1);
-    data->addWidget(Button106, row, 2);
+    grid->addWidget(new QLabel("NEW POSITION:*", group), row, 0);
+    grid->addWidget(ComboEdit23, row, 1);
+    grid->addWidget(Button106, row, 2);
 }
 
 void OwdSensorFinderPage::ClearSensorData()

@@ -90,7 +90,7 @@ void OwdStandardPage::BuildInfoGroup()
 void OwdStandardPage::BuildDataGroup()
 {
     QGroupBox *group = GroupBox10;
-    auto *data = new QGridLayout(group);
+    auto *grid = new QGridLayout(group);
     const struct
     {
         QLabel **label;
@@ -108,8 +108,8 @@ void OwdStandardPage::BuildDataGroup()
         // A value is shown only once the device has reported it.
         (*label)->setEnabled(false);
         (*value)->setEnabled(false);
-        data->addWidget(*label, row, ValueLabelColumn);
-        data->addWidget(*value, row++, ValueTextColumn);
+        grid->addWidget(*label, row, ValueLabelColumn);
+        grid->addWidget(*value, row++, ValueTextColumn);
     }
     BuildChannels();
     BuildSliders();
@@ -118,7 +118,7 @@ void OwdStandardPage::BuildDataGroup()
 void OwdStandardPage::BuildChannels()
 {
     QGroupBox *group = GroupBox10;
-    auto *data = static_cast<QGridLayout *>(group->layout());
+    auto *grid = static_cast<QGridLayout *>(group->layout());
     const struct
     {
         QLabel **label;
@@ -159,14 +159,14 @@ void OwdStandardPage::BuildChannels()
         *channel.on = Named(new QPushButton("ON", group), channel.onName);
         *channel.off = Named(new QPushButton("OFF", group), channel.offName);
         *channel.stop = Named(new QPushButton("STOP", group), channel.stopName);
-        data->addWidget(*channel.label, row, LabelColumn);
-        data->addWidget(*channel.indicator, row, IndicatorColumn);
-        data->addWidget(*channel.on, row, OnColumn);
-        data->addWidget(*channel.off, row, OffColumn);
-        data->addWidget(*channel.stop, row, StopColumn);
+        grid->addWidget(*channel.label, row, LabelColumn);
+        grid->addWidget(*channel.indicator, row, IndicatorColumn);
+        grid->addWidget(*channel.on, row, OnColumn);
+        grid->addWidget(*channel.off, row, OffColumn);
+        grid->addWidget(*channel.stop, row, StopColumn);
         if (channel.status) {
             *channel.status = Named(new QLabel(group), channel.statusName);
-            data->addWidget(*channel.status, row, StatusColumn);
+            grid->addWidget(*channel.status, row, StatusColumn);
         }
         ++row;
     }
@@ -175,7 +175,7 @@ void OwdStandardPage::BuildChannels()
 void OwdStandardPage::BuildSliders()
 {
     QGroupBox *group = GroupBox10;
-    auto *data = static_cast<QGridLayout *>(group->layout());
+    auto *grid = static_cast<QGridLayout *>(group->layout());
     const struct
     {
         const char *caption;
@@ -194,13 +194,13 @@ void OwdStandardPage::BuildSliders()
         (*slider)->setRange(0, 255);
         *value = Named(new QLabel("0", group), valueName);
         *set = Named(new QPushButton("SET", group), setName);
-        data->addWidget(new QLabel(caption, group), row, ValueLabelColumn);
-        data->addWidget(*slider, row, ValueTextColumn, 1, OnColumn - ValueTextColumn);
-        data->addWidget(new QLabel("CURRENT VALUE:", group), row, OnColumn);
-        data->addWidget(*value, row, OffColumn);
-        data->addWidget(*set, row++, StopColumn);
+        grid->addWidget(new QLabel(caption, group), row, ValueLabelColumn);
+        grid->addWidget(*slider, row, ValueTextColumn, 1, OnColumn - ValueTextColumn);
+        grid->addWidget(new QLabel("CURRENT VALUE:", group), row, OnColumn);
+        grid->addWidget(*value, row, OffColumn);
+        grid->addWidget(*set, row++, StopColumn);
     }
-    data->setColumnStretch(ColumnCount, 1);
+    grid->setColumnStretch(ColumnCount, 1);
 }
 
 std::array<PanelChannel, 8> OwdStandardPage::Channels() const

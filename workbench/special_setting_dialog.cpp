@@ -168,8 +168,8 @@ void TForm9::Button17Click()
 {
     const QString unit = ComboEdit1->currentText();
     const QString output = ComboEdit2->currentText();
-    const QString data = ComboEdit3->currentText();
-    if (unit.isEmpty() || output.isEmpty() || data.isEmpty()) {
+    const QString dataValue = ComboEdit3->currentText();
+    if (unit.isEmpty() || output.isEmpty() || dataValue.isEmpty()) {
         Inform("PLEASE FILL OUT ALL FIELDS");
         return;
     }
@@ -181,14 +181,14 @@ void TForm9::Button17Click()
         refused = "THE OUTPUT OF SYS MUST BE 1 TO 5.";
     else if (!system && !DeviceOutputRange.Holds(output))
         refused = "THE OUTPUT OF AN OWD MUST BE 0 TO 7.";
-    else if (!DataRange.Holds(data))
+    else if (!DataRange.Holds(dataValue))
         refused = "THE DATA MUST BE 0 OR 1.";
     if (!refused.isEmpty()) {
         Inform(refused);
         return;
     }
     // The field holds "0" where the dialog shows "SYS": an unchanged entry compares equal.
-    const QString entry = (system ? QStringLiteral("0") : unit) + u',' + output + u',' + data;
+    const QString entry = (system ? QStringLiteral("0") : unit) + u',' + output + u',' + dataValue;
     if (QLineEdit *field = Field(); field && entry != SpecialSettingOldText) {
         field->setText(entry);
         MarkEdited(field);
