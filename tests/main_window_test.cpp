@@ -170,13 +170,12 @@ private slots:
         Form1->show();
         Form16->show();
         QTimer::singleShot(0, Form1, [] { Form1->close(); });
-        bool endedByClose = true;
-        QTimer::singleShot(3000, [&] {
-            endedByClose = false;
-            QApplication::exit(1);
-        });
+        // The limit ends with the test: fired later, it would end another test's loop.
+        QTimer limit;
+        limit.setSingleShot(true);
+        QObject::connect(&limit, &QTimer::timeout, [] { QApplication::exit(1); });
+        limit.start(3000);
         QCOMPARE(QApplication::exec(), 0);
-        QVERIFY(endedByClose);
     }
 
     void chartTab_bouncesBackAndOpensChartLater()
