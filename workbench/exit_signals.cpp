@@ -80,7 +80,8 @@ ExitSignals::ExitSignals()
 void ExitSignals::Watch(TForm1 *window)
 {
     Window = window;
-    Window->UnattendedExit = Asked;
+    if (Asked)
+        Window->UnattendedExit = true;
     // Once the loop has ended the windows are being freed and only a note may still wait there (a close by the user
     // whose settings cannot be saved), which the end closes, also one that shows after it.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { LoopEnded = true; });
