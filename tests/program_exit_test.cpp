@@ -16,6 +16,7 @@
 #include "link/ini_file.h"
 #include "link/message_dialog.h"
 #include "link_fixture.h"
+#include "program_under_test.h"
 #include "recording/chart_window.h"
 #include "recording/debug_console_window.h"
 #include "test_files.h"
@@ -44,10 +45,8 @@ int RunLoopWith(const std::function<void()> &step)
 // such a signal ignored.
 void StartProgram(QProcess &program, const QString &documents)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("VELANTOR_DOCUMENTS", documents);
+    QProcessEnvironment environment = ProgramEnvironment(documents);
     environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.remove("VELANTOR_PROGRAM_DIR");
     program.setProcessEnvironment(environment);
     program.setChildProcessModifier([] {
         for (const int caught : ExitSignals::Caught)
@@ -58,8 +57,7 @@ void StartProgram(QProcess &program, const QString &documents)
 
 // How the end of the program is asked for from outside: a signal, or the desktop session's Die, which Qt's session
 // management hands to the application as a quit event, sent at once.
-enum class EndAsk
-{
+enum class EndAsk {
     Signal,
     SessionDie,
 };
@@ -133,10 +131,7 @@ private slots:
         QVERIFY(program.waitForFinished(60000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
-        const IniFile settings(intern + "registration.ini");
-        QVERIFY(settings.ValueExists("PrgFenster", "maximized"));
-        QVERIFY(settings.ValueExists("SETTING", "txtEthernetIPAddress"));
-        QVERIFY(settings.ValueExists("TOOLSETTING", "View"));
+        QVERIFY(HoldsTheMainWindowSettings(intern + "registration.ini"));
     }
 
     // A signal while a question waits: the question gets the answer of a close without a button, and the program
@@ -286,8 +281,7 @@ private slots:
         QCOMPARE(program.exitCode(), 0);
         const QString intern = home.filePath("Documents") + "/Ormix-Zuridizoda/Intern/";
         const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
-        QVERIFY2(errors.contains("INFORMATION 4: No write permissions in the path:\n\"" + intern + "\"\n"),
-                 qPrintable(errors));
+        QVERIFY2(errors.contains(SettingsNotSavedLines(intern)), qPrintable(errors));
         QVERIFY2(errors.contains("Not a directory"), qPrintable(errors));
     }
 
@@ -358,8 +352,7 @@ private slots:
         DestroyWindows();
         QCOMPARE(shown, beforeTheNote ? QString() : QString("INFORMATION 4"));
         const QString told = errors.Text();
-        QVERIFY2(told.contains("INFORMATION 4: No write permissions in the path:\n\"" + intern + "\"\nNot a directory\n"),
-                 qPrintable(told));
+        QVERIFY2(told.contains(SettingsNotSavedLines(intern) + "Not a directory\n"), qPrintable(told));
     }
 
     // The person closes the program while the debug console's settings cannot be saved: its note shows once, although

@@ -25,6 +25,7 @@
 #include "link/message_dialog.h"
 #include "link/serial_port.h"
 #include "link/windows1252.h"
+#include "program_under_test.h"
 #include "projects/factory_page.h"
 #include "projects/project_general_page.h"
 #include "projects/project_information_page.h"
@@ -470,8 +471,7 @@ private slots:
         }
         QVERIFY(Form7->Shown.isEmpty());
         QVERIFY(SystemMessages.isEmpty());
-        QVERIFY2(told.contains("INFORMATION 4: No write permissions in the path:\n\"" + intern + "\"\nNot a directory\n"),
-                 qPrintable(told));
+        QVERIFY2(told.contains(SettingsNotSavedLines(intern) + "Not a directory\n"), qPrintable(told));
         QVERIFY2(told.contains("INFORMATION: THE SETTINGS OF DEBUG INTERN COULD NOT BE SAVED:"), qPrintable(told));
 
         Form1->close();

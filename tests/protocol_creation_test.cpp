@@ -101,8 +101,8 @@ void FillPages()
 void FillEveryValue(const QString &value, const QString &name)
 {
     ProjectGeneralPage *page = General();
-    for (QLineEdit *edit : {page->Edit2, page->Edit3, page->Edit4, page->Edit5, page->Edit9, page->Edit10,
-                            page->Edit11, page->Edit12, page->Edit13, page->Edit14})
+    for (QLineEdit *edit : {page->Edit2, page->Edit3, page->Edit4, page->Edit5, page->Edit9, page->Edit10, page->Edit11,
+                            page->Edit12, page->Edit13, page->Edit14})
         edit->setText(value);
     page->Memo1->setPlainText(value + "\n" + value);
     InterfacePage *information = Form1->TabItem11;

@@ -1,4 +1,3 @@
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -6,7 +5,8 @@
 #include <X11/SM/SM.h>
 
 #include "fake_session_manager.h"
-#include "link/ini_file.h"
+#include "program_under_test.h"
+#include "test_files.h"
 #include "virtual_display.h"
 
 namespace {
@@ -22,11 +22,9 @@ enum class SessionStep {
 void StartProgram(QProcess &program, const VirtualDisplay &display, const FakeSessionManager &manager,
                   const QString &documents)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = ProgramEnvironment(documents);
     display.AddTo(environment);
     environment.insert("SESSION_MANAGER", manager.Address());
-    environment.insert("VELANTOR_DOCUMENTS", documents);
-    environment.remove("VELANTOR_PROGRAM_DIR");
     program.setProcessEnvironment(environment);
     program.start(WORKBENCH_PROGRAM, {});
 }
@@ -36,13 +34,6 @@ QStringList ProgramMessages(const FakeSessionManager &manager)
 {
     const QList<SessionClient> clients = manager.Clients();
     return clients.size() == 1 ? clients[0].Messages : QStringList{QStringLiteral("<%1 clients>").arg(clients.size())};
-}
-
-bool HoldsTheSettings(const QString &path)
-{
-    const IniFile settings(path);
-    return settings.ValueExists("PrgFenster", "maximized") && settings.ValueExists("SETTING", "txtEthernetIPAddress") &&
-           settings.ValueExists("TOOLSETTING", "View");
 }
 
 } // namespace
@@ -78,7 +69,7 @@ private slots:
         QVERIFY(!manager.Address().isEmpty());
         const QTemporaryDir home;
         if (!saveable)
-            QVERIFY(QFile(home.filePath("Documents")).open(QIODevice::WriteOnly)); // a file where the folder belongs
+            WriteBytes(home.filePath("Documents"), "a file where the documents folder belongs");
         const QString intern = home.filePath("Documents/Ormix-Zuridizoda/Intern/");
         QProcess program;
         StartProgram(program, display, manager, home.filePath("Documents"));
@@ -107,7 +98,7 @@ private slots:
         manager.SaveYourself(SmSaveBoth, true, SmInteractStyleAny, false);
         expected << "SaveYourselfDone(success)";
         QTRY_COMPARE_WITH_TIMEOUT(ProgramMessages(manager), expected, 30000);
-        QCOMPARE(HoldsTheSettings(intern + "registration.ini"), saveable);
+        QCOMPARE(HoldsTheMainWindowSettings(intern + "registration.ini"), saveable);
         QCOMPARE(program.state(), QProcess::Running);
         manager.Die();
 
@@ -115,13 +106,12 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(program.state(), QProcess::NotRunning, 60000);
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
-        QCOMPARE(HoldsTheSettings(intern + "registration.ini"), saveable);
+        QCOMPARE(HoldsTheMainWindowSettings(intern + "registration.ini"), saveable);
         expected << "CloseConnection";
         QTRY_COMPARE_WITH_TIMEOUT(ProgramMessages(manager), expected, 10000);
         // Nobody answers during a session's save or its end: a failed save is told on standard error.
         const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
-        QVERIFY2(errors.contains("INFORMATION 4: No write permissions in the path:\n\"" + intern + "\"\n") != saveable,
-                 qPrintable(errors));
+        QVERIFY2(errors.contains(SettingsNotSavedLines(intern)) != saveable, qPrintable(errors));
     }
 };
 

@@ -14,7 +14,6 @@ Status FakeSessionManager::Client::New(SmsConn connection, SmPointer manager, un
             SmsGetPropertiesProcMask;
     callbacks->register_client = {Register, client};
     callbacks->interact_request = {[](SmsConn, SmPointer data, int dialogType) {
-                                       Of(data).InteractionAsked = true;
                                        Note(data, dialogType == SmDialogError ? "InteractRequest(error)"
                                                                               : "InteractRequest(normal)");
                                    },
@@ -35,7 +34,8 @@ Status FakeSessionManager::Client::New(SmsConn connection, SmPointer manager, un
     callbacks->close_connection = {CloseConnection, client};
     callbacks->set_properties = {SetProperties, client};
     callbacks->delete_properties = {DeleteProperties, client};
-    callbacks->get_properties = {GetProperties, client};
+    callbacks->get_properties = {[](SmsConn connection, SmPointer) { SmsReturnProperties(connection, 0, nullptr); },
+                                 client};
     return 1;
 }
 
@@ -71,46 +71,16 @@ void FakeSessionManager::Client::CloseConnection(SmsConn connection, SmPointer c
     IceCloseConnection(ice);
 }
 
-void FakeSessionManager::Client::SetProperties(SmsConn, SmPointer client, int count, SmProp **properties)
+void FakeSessionManager::Client::SetProperties(SmsConn, SmPointer, int count, SmProp **properties)
 {
-    for (int i = 0; i < count; ++i) {
-        const SmProp &property = *properties[i];
-        SessionProperty &kept = Of(client).Record.Properties[QString::fromLatin1(property.name)];
-        kept = {property.type, {}};
-        for (int value = 0; value < property.num_vals; ++value)
-            kept.Values << QByteArray(static_cast<const char *>(property.vals[value].value),
-                                      property.vals[value].length);
+    for (int i = 0; i < count; ++i)
         SmFreeProperty(properties[i]);
-    }
     std::free(properties);
 }
 
-void FakeSessionManager::Client::DeleteProperties(SmsConn, SmPointer client, int count, char **names)
+void FakeSessionManager::Client::DeleteProperties(SmsConn, SmPointer, int count, char **names)
 {
-    for (int i = 0; i < count; ++i) {
-        Of(client).Record.Properties.remove(QString::fromLatin1(names[i]));
+    for (int i = 0; i < count; ++i)
         std::free(names[i]);
-    }
     std::free(names);
-}
-
-void FakeSessionManager::Client::GetProperties(SmsConn connection, SmPointer client)
-{
-    QMap<QString, SessionProperty> &kept = Of(client).Record.Properties;
-    QList<QByteArray> names;
-    std::vector<std::vector<SmPropValue>> values;
-    std::vector<SmProp> properties;
-    names.reserve(kept.size()); // the properties point into both
-    values.reserve(size_t(kept.size()));
-    for (auto property = kept.begin(); property != kept.end(); ++property) {
-        names << property.key().toLatin1();
-        std::vector<SmPropValue> &own = values.emplace_back();
-        for (QByteArray &value : property->Values)
-            own.push_back({int(value.size()), value.data()});
-        properties.push_back({names.last().data(), property->Type.data(), int(own.size()), own.data()});
-    }
-    std::vector<SmProp *> list;
-    for (SmProp &property : properties)
-        list.push_back(&property);
-    SmsReturnProperties(connection, int(list.size()), list.data());
 }

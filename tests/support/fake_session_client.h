@@ -15,7 +15,6 @@ struct FakeSessionManager::Client
 
     SmsConn Connection; // null once the connection has ended
     SessionClient Record;
-    bool InteractionAsked = false;
 
     // libSM's SmsNewClientProc: a new client of the manager.
     static Status New(SmsConn connection, SmPointer manager, unsigned long *mask, SmsCallbacks *callbacks, char **);
@@ -26,7 +25,7 @@ private:
 
     static Status Register(SmsConn connection, SmPointer client, char *previousId);
     static void CloseConnection(SmsConn connection, SmPointer client, int count, char **reasons);
-    static void SetProperties(SmsConn, SmPointer client, int count, SmProp **properties);
-    static void DeleteProperties(SmsConn, SmPointer client, int count, char **names);
-    static void GetProperties(SmsConn connection, SmPointer client);
+    // A client's properties are taken and forgotten: the tests look at what it does, not at what it says of itself.
+    static void SetProperties(SmsConn, SmPointer, int count, SmProp **properties);
+    static void DeleteProperties(SmsConn, SmPointer, int count, char **names);
 };

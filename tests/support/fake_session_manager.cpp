@@ -187,13 +187,3 @@ void FakeSessionManager::SaveComplete()
 {
     SendToRegistered([](const Client &client) { SmsSaveComplete(client.Connection); });
 }
-
-void FakeSessionManager::Interact()
-{
-    SendToRegistered([](Client &client) {
-        if (client.InteractionAsked) {
-            client.InteractionAsked = false;
-            SmsInteract(client.Connection);
-        }
-    });
-}

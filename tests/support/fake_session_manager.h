@@ -1,21 +1,11 @@
 #pragma once
 
-#include <QByteArray>
 #include <QList>
-#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <vector>
-
-// A property a client gave the session manager: its type ("ARRAY8", "LISTofARRAY8", "CARD8") and its values as
-// sent.
-struct SessionProperty
-{
-    QByteArray Type;
-    QList<QByteArray> Values;
-};
 
 // What one client has done with the session manager.
 struct SessionClient
@@ -24,12 +14,10 @@ struct SessionClient
     QString Id;
     // What it did, in order: "RegisterClient", "SaveYourselfDone(success)" or "SaveYourselfDone(failure)",
     // "InteractRequest(normal)" or "InteractRequest(error)", "InteractDone" or "InteractDone(cancel shutdown)",
-    // "SaveYourselfRequest", "SaveYourselfPhase2Request" (both only recorded: this manager starts no save of its own
-    // and sends no second phase), "CloseConnection", or "ConnectionLost" where its connection ended without
-    // CloseConnection.
+    // "SaveYourselfRequest", "SaveYourselfPhase2Request" (all only recorded: this manager grants no interaction,
+    // starts no save of its own and sends no second phase), "CloseConnection", or "ConnectionLost" where its
+    // connection ended without CloseConnection.
     QStringList Messages;
-    // The properties it has set and not deleted, by name.
-    QMap<QString, SessionProperty> Properties;
 };
 
 // The session manager of a desktop session, for a program under test that registers with it through SESSION_MANAGER:
@@ -53,8 +41,6 @@ public:
     void Die();
     void ShutdownCancelled();
     void SaveComplete();
-    // Lets each client whose interaction request waits go on with it; until then its request only waits.
-    void Interact();
 
 private:
     struct Client; // a client's side of the protocol; libSM's callbacks record into it

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+
+#include "link/ini_file.h"
+
+// The environment in which a test starts the built program: this process's, with the documents folder at documents
+// and the program folder found beside the program, as installed.
+inline QProcessEnvironment ProgramEnvironment(const QString &documents)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("VELANTOR_DOCUMENTS", documents);
+    environment.remove("VELANTOR_PROGRAM_DIR");
+    return environment;
+}
+
+// Whether the user copy at path holds what the end of the program writes for the main window.
+inline bool HoldsTheMainWindowSettings(const QString &path)
+{
+    const IniFile settings(path);
+    return settings.ValueExists("PrgFenster", "maximized") && settings.ValueExists("SETTING", "txtEthernetIPAddress") &&
+           settings.ValueExists("TOOLSETTING", "View");
+}
+
+// How an end that nobody attends tells on standard error that the settings could not be written into the folder
+// intern; the reason follows.
+inline QString SettingsNotSavedLines(const QString &intern)
+{
+    return "INFORMATION 4: No write permissions in the path:\n\"" + intern + "\"\n";
+}
