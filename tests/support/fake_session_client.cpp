@@ -34,8 +34,7 @@ Status FakeSessionManager::Client::New(SmsConn connection, SmPointer manager, un
     callbacks->close_connection = {CloseConnection, client};
     callbacks->set_properties = {SetProperties, client};
     callbacks->delete_properties = {DeleteProperties, client};
-    callbacks->get_properties = {[](SmsConn connection, SmPointer) { SmsReturnProperties(connection, 0, nullptr); },
-                                 client};
+    callbacks->get_properties = {[](SmsConn asker, SmPointer) { SmsReturnProperties(asker, 0, nullptr); }, client};
     return 1;
 }
 
