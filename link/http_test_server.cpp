@@ -30,40 +30,25 @@ private:
 } // namespace
 
 HttpTestServer::HttpTestServer(TForm21 &window)
-    : QAbstractHttpServer(&window)
+    : HttpAnsweringServer(&window)
     , Window(window)
 {}
 
 // Only this computer reaches it: it is a developer's tool, not a service for the network.
 QString HttpTestServer::Start(quint16 port)
 {
-    auto *server = new ConnectionLoggingServer(Window);
-    if (!server->listen(QHostAddress(QHostAddress::LocalHost), port)) {
-        const QString reason = server->errorString();
-        delete server;
-        return reason;
-    }
-    bind(server);
-    return {};
+    return Listen(new ConnectionLoggingServer(Window), QHostAddress(QHostAddress::LocalHost), port);
 }
 
-bool HttpTestServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+void HttpTestServer::Respond(const QHttpServerRequest &request, QHttpServerResponder &responder)
 {
-    // The whole request has arrived before it is handled, so its body has begun and ended here.
+    // The whole request has arrived before it is answered, so its body has begun and ended here.
     if (!request.body().isEmpty()) {
         Window.IdHTTPServer1CreatePostStream();
         Window.IdHTTPServer1DoneWithPostStream();
     }
-    QHttpServerResponder responder = makeResponder(request, socket);
     if (request.method() == QHttpServerRequest::Method::Get)
         Window.IdHTTPServer1CommandGet(responder);
     else
         Window.IdHTTPServer1CommandOther(responder);
-    return true;
-}
-
-// Not reached: every request is handled above.
-void HttpTestServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
-{
-    makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
 }

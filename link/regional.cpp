@@ -28,28 +28,40 @@ template <typename Change> QString RewriteRuns(const QString &pattern, Change ch
     return result;
 }
 
+// Windows' patterns separate with plain blanks, where newer locale data puts a narrow or no-break space (before AM/PM,
+// before a year's abbreviation). The texts made from them go into file names and into files that other programs read.
+QString WithPlainBlanks(QString pattern)
+{
+    for (QChar &c : pattern) {
+        if (c.category() == QChar::Separator_Space)
+            c = u' ';
+    }
+    return pattern;
+}
+
 } // namespace
 
 namespace Regional {
 
 QString ShortDatePattern()
 {
-    return RewriteRuns(QLocale().dateFormat(QLocale::ShortFormat), [](QChar c, qsizetype length, const QString &) {
-        return c == u'y' && length == 2 ? QStringLiteral("yyyy") : QString(length, c);
-    });
+    return RewriteRuns(WithPlainBlanks(QLocale().dateFormat(QLocale::ShortFormat)),
+                       [](QChar c, qsizetype length, const QString &) {
+                           return c == u'y' && length == 2 ? QStringLiteral("yyyy") : QString(length, c);
+                       });
 }
 
 QString LongTimePattern()
 {
-    const QString pattern =
-        RewriteRuns(QLocale().timeFormat(QLocale::LongFormat), [](QChar c, qsizetype length, QString &before) {
-            if (c != u't')
-                return QString(length, c);
-            // The zone goes with the blank that separates it from the rest.
-            if (before.endsWith(u' '))
-                before.chop(1);
-            return QString();
-        });
+    const QString pattern = RewriteRuns(WithPlainBlanks(QLocale().timeFormat(QLocale::LongFormat)),
+                                        [](QChar c, qsizetype length, QString &before) {
+                                            if (c != u't')
+                                                return QString(length, c);
+                                            // The zone goes with the blank that separates it from the rest.
+                                            if (before.endsWith(u' '))
+                                                before.chop(1);
+                                            return QString();
+                                        });
     return pattern.trimmed();
 }
 

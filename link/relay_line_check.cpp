@@ -24,7 +24,7 @@ bool IsHttpRequestLine(QStringView line)
     // The method is a token of RFC 9110; the target holds no blank (browsers encode it).
     static const QRegularExpression requestLine(QStringLiteral(R"(^[!#$%&'*+.^_`|~0-9A-Za-z-]+ +\S+ +HTTP/\d)"),
                                                 QRegularExpression::CaseInsensitiveOption);
-    return requestLine.match(line).hasMatch();
+    return requestLine.match(line.toString()).hasMatch();
 }
 
 bool IsHttpHeaderField(QStringView line)

@@ -1,5 +1,6 @@
 #include "services/ftp_listing.h"
 
+#include <QTimeZone>
 #include <algorithm>
 
 QStringList ListingLines(const QByteArray &listing)
@@ -51,7 +52,7 @@ QDateTime ParseModify(const QString &value)
     const QTime time = QTime::fromString(value.mid(8, 6), QStringLiteral("HHmmss"));
     if (!date.isValid() || !time.isValid())
         return {};
-    return QDateTime(date, time, Qt::UTC);
+    return QDateTime(date, time, QTimeZone::utc());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 #include <ctime>
 
 #include "services/ftp_listing.h"
@@ -14,7 +15,8 @@ const QStringList Extensions{"zip", "txt", "bin", "bin1"};
 
 QDateTime Utc(const QString &text)
 {
-    return QDateTime(QDate::fromString(text.left(8), "yyyyMMdd"), QTime::fromString(text.mid(8, 6), "HHmmss"), Qt::UTC);
+    return QDateTime(QDate::fromString(text.left(8), "yyyyMMdd"), QTime::fromString(text.mid(8, 6), "HHmmss"),
+                     QTimeZone::utc());
 }
 
 // "name@yyyyMMddHHmmss" (UTC) into a server entry.
@@ -166,7 +168,9 @@ void FtpRulesTest::fileEntries()
         return;
     QCOMPARE(entry->Name, name);
     QCOMPARE(entry->Modified, modified);
-    QCOMPARE(entry->Modified.timeSpec(), modified.isValid() ? Qt::UTC : Qt::LocalTime);
+    // Held as UTC, not as the local time (Berlin here) of that instant.
+    if (modified.isValid())
+        QCOMPARE(entry->Modified.offsetFromUtc(), 0);
     QCOMPARE(entry->Size, size);
 }
 

@@ -10,6 +10,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 #include <QWindow>
 #include <optional>
 
@@ -145,7 +146,7 @@ private:
     // Line ends must survive as they are.
     QByteArray Firmware = RandomBytes(200000) + "\r\n\n\r";
     QByteArray ReadMeText = "Version 1.24\r\n\r\n- faster bus scan\r\n- Umlaute \xc3\xa4\xc3\xb6\r\n";
-    QDateTime ServerTime = QDateTime(QDate(2024, 5, 1), QTime(10, 0), Qt::UTC);
+    QDateTime ServerTime = QDateTime(QDate(2024, 5, 1), QTime(10, 0), QTimeZone::utc());
 };
 
 void FtpWindowsTest::initTestCase()

@@ -7,14 +7,16 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTcpServer>
 
 LocalWebServer::LocalWebServer()
-    : Port(listen(QHostAddress::LocalHost, 0))
-{}
+{
+    Listen(new QTcpServer, QHostAddress(QHostAddress::LocalHost), 0);
+}
 
 QString LocalWebServer::Url(const QString &path) const
 {
-    return QStringLiteral("http://127.0.0.1:%1%2").arg(Port).arg(path);
+    return QStringLiteral("http://127.0.0.1:%1%2").arg(Port()).arg(path);
 }
 
 void LocalWebServer::Answer(const QString &path, int status, const QByteArray &mimeType, const QByteArray &body)
@@ -22,22 +24,15 @@ void LocalWebServer::Answer(const QString &path, int status, const QByteArray &m
     Replies.insert(path, {status, mimeType, body});
 }
 
-bool LocalWebServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+void LocalWebServer::Respond(const QHttpServerRequest &request, QHttpServerResponder &responder)
 {
     const QString path = request.url().path();
     Requests << path;
-    QHttpServerResponder responder = makeResponder(request, socket);
     const auto found = Replies.constFind(path);
     if (found == Replies.constEnd())
         responder.write(QHttpServerResponder::StatusCode::NotFound);
     else
         responder.write(found->Body, found->MimeType, QHttpServerResponder::StatusCode(found->Status));
-    return true;
-}
-
-void LocalWebServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
-{
-    makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
 }
 
 QByteArray PdfBytes(const QString &text)

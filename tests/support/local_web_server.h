@@ -1,14 +1,15 @@
 #pragma once
 
-#include <QAbstractHttpServer>
 #include <QColor>
 #include <QHash>
 #include <QSize>
 #include <QStringList>
 
+#include "link/http_answering_server.h"
+
 // A web server on this computer, on a free port, that answers each path as told; every other path gets 404. It
 // keeps the paths it was asked for, in order.
-class LocalWebServer : public QAbstractHttpServer
+class LocalWebServer : public HttpAnsweringServer
 {
 public:
     LocalWebServer();
@@ -18,8 +19,7 @@ public:
     QStringList Requests;
 
 protected:
-    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
-    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
+    void Respond(const QHttpServerRequest &request, QHttpServerResponder &responder) override;
 
 private:
     struct Reply
@@ -29,7 +29,6 @@ private:
         QByteArray Body;
     };
     QHash<QString, Reply> Replies;
-    quint16 Port;
 };
 
 // A small valid PDF document of one page with the text on it.
