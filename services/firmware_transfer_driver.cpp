@@ -1,3 +1,4 @@
+#include <QEventLoop>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -12,6 +13,9 @@
 #include "workbench/main_window.h"
 
 namespace {
+
+// How often a wait for the upload's end looks whether it has come.
+constexpr int UploadEndCheckMs = 50;
 
 // The connection the transfer takes over: the serial line when it was opened, else the network protocol in use.
 BootTransport TransportInUse(const TForm1 &form)
@@ -100,6 +104,20 @@ void TForm1::BootloaderReceive(const QByteArray &bytes)
 {
     SendToBootLoader(*this, Bootloader.TransportUsed(), Bootloader.Receive(bytes, Clock::Current().NowMs()));
     FollowTransfer(*this);
+}
+
+void TForm1::WaitForUploadEnd()
+{
+    if (FwUploadState == 0)
+        return;
+    QEventLoop loop;
+    QTimer check;
+    connect(&check, &QTimer::timeout, &loop, [this, &loop] {
+        if (FwUploadState == 0)
+            loop.quit();
+    });
+    check.start(UploadEndCheckMs);
+    loop.exec();
 }
 
 void TForm1::ShowBootStatus()

@@ -1,14 +1,20 @@
 #include "workbench/exit_signals.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
 #include <QSocketNotifier>
-#include <QThread>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
+#include <optional>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
+#include "link/message_dialog.h"
 #include "workbench/main_window.h"
+#include "workbench/session_connection.h"
 
 namespace {
 
@@ -18,26 +24,49 @@ std::atomic<int> SignalWriteEnd = -1;
 static_assert(std::atomic<int>::is_always_lock_free);
 int SignalReadEnd = -1;
 
+// The quit that the program's own close is about to send: the first quit event from here on is that one. A quit that
+// comes while that one's handling runs events (a window's note at its close) is the session's.
+bool OwnQuitComing = false;
+
 // Only what is safe in a signal handler: an atomic, write() and errno, which the interrupted code may be about to read.
-void Handler(int signal)
+void AskEnd()
 {
     const int interruptedErrno = errno;
-    const char byte = char(signal);
-    // A full socket already holds an unread signal, which is all the loop needs to know.
+    const char byte = 0;
+    // A full socket already holds an unread ask, which is all the loop needs to know.
     [[maybe_unused]] const ssize_t written = ::write(SignalWriteEnd, &byte, 1);
     errno = interruptedErrno;
 }
 
+void Handler(int)
+{
+    AskEnd();
+}
+
+// A note or question waiting: its caption and text; nothing for other windows.
+std::optional<std::pair<QString, QString>> NoteShown(const QWidget &window)
+{
+    if (const auto *note = qobject_cast<const TForm7 *>(&window))
+        return std::pair{note->windowTitle(), note->Text133->text()};
+    if (const auto *box = qobject_cast<const QMessageBox *>(&window))
+        return std::pair{box->windowTitle(), box->text()};
+    return std::nullopt;
+}
+
 // Closes the windows that wait for an answer, which gives their callers the answer of a close without a button (NO
-// where there is one); their event loops end once the current handler returns. True when there was one.
+// where there is one); their event loops end once the current handler returns. A note closed so goes to standard
+// error, as nobody read it. True when there was one.
 bool CloseWaitingWindows()
 {
     bool closed = false;
     while (const QPointer<QWidget> modal = QApplication::activeModalWidget()) {
         closed = true;
+        const auto note = NoteShown(*modal);
         modal->close();
         if (modal && modal->isVisible())
             break;
+        if (note)
+            ExitSignals::TellUnread(note->first, note->second);
     }
     return closed;
 }
@@ -75,31 +104,47 @@ ExitSignals::ExitSignals()
     // The session's Die may come while the program starts (the splash lets events through); the retry then ends the
     // program once the loop runs.
     qApp->installEventFilter(this);
+    // Qt's own quit when the last window has closed would pass for the session's. The main window's close quits by
+    // itself, also while other windows are open.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    // Told through the socket, as a signal: the end then starts from the event loop, outside libICE's reading.
+    if (SignalWriteEnd >= 0)
+        CatchSessionConnectionLoss(AskEnd);
 }
 
 void ExitSignals::Watch(TForm1 *window)
 {
     Window = window;
+    Watched = true;
     if (Asked)
         Window->UnattendedExit = true;
-    // Once the loop has ended the windows are being freed and only a note may still wait there (a close by the user
-    // whose settings cannot be saved), which the end closes, also one that shows after it.
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { LoopEnded = true; });
     if (SignalReadEnd < 0)
         return;
     auto *notifier = new QSocketNotifier(SignalReadEnd, QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, &ExitSignals::Read);
 }
 
+void ExitSignals::Quit()
+{
+    OwnQuitComing = true;
+    QApplication::quit();
+    // Where no loop runs yet, Qt sends no quit.
+    OwnQuitComing = false;
+}
+
+void ExitSignals::TellUnread(const QString &caption, const QString &text)
+{
+    QString line = caption + QStringLiteral(": ") + text + u'\n';
+    std::fputs(qPrintable(line.remove(u'\r')), stderr);
+}
+
+// The program's own quit goes on as Qt does it; any other is the session's, also one that comes after the program's
+// close was taken, while events still run.
 bool ExitSignals::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != qApp || event->type() != QEvent::Quit)
         return false;
-    // The main window's own close quits the application as well, and Qt quits once more when the last window has
-    // closed, as the loop returns: those go on as Qt does them. Any other quit is the session's: before that close, or
-    // while a note waits after the loop.
-    const bool own = LoopEnded ? QThread::currentThread()->loopLevel() == 0 : Window && Window->CloseAccepted;
-    if (own)
+    if (std::exchange(OwnQuitComing, false))
         return false;
     Begin();
     return true;
@@ -126,12 +171,14 @@ void ExitSignals::Begin()
 
 void ExitSignals::TryEnd()
 {
-    if (LoopEnded) {
+    if (!Watched)
+        return;
+    // The program's own close was taken (its window may be gone): it ends by itself, and only a note may still wait
+    // there (a close whose settings cannot be saved), which the end closes, also one that shows later.
+    if (!Window || Window->CloseAccepted) {
         CloseWaitingWindows();
         return;
     }
-    if (!Window)
-        return;
     // An upload that is cut leaves the controller without a whole firmware: the end waits, whatever shows meanwhile.
     if (Window->FwUploadState > 0)
         return;

@@ -9,13 +9,14 @@
 class TForm1;
 
 // SIGTERM (logout, shutdown, kill), SIGHUP (the terminal went away), SIGINT (Ctrl+C) and the desktop session's end
-// (its Die, which Qt turns into a quit of the application) end the program through the main window's close, as its
-// close button does, so that the settings are kept and the link is closed. The signal handler only writes to a socket;
-// the event loop reads it and ends the program from there.
+// (its Die, which Qt turns into a quit of the application, or a lost connection to its manager) end the program
+// through the main window's close, as its close button does, so that the settings are kept and the link is closed. The
+// signal handler only writes to a socket; the event loop reads it and ends the program from there.
 //
 // Nobody may be there to answer at such an end: from its start on, the program ends unattended (see
-// TForm1::UnattendedExit), and a window that waits for an answer is closed as if without a button. A firmware upload
-// is never cut: the end waits for the upload to end, however it ends, and then follows by itself.
+// TForm1::UnattendedExit), and a window that waits for an answer is closed as if without a button; the caption and
+// text of a note closed so go to standard error. A firmware upload is never cut: the end waits for the upload to end,
+// however it ends, and then follows by itself.
 class ExitSignals : public QObject
 {
     Q_OBJECT
@@ -26,7 +27,7 @@ public:
     // program started (nohup) stays ignored.
     static void Catch();
 
-    // Catches the signals too, when Catch() was not called yet, and the session's Die from now on.
+    // Catches the signals too, when Catch() was not called yet, and the session's end from now on.
     ExitSignals();
     ExitSignals(const ExitSignals &) = delete;
     ExitSignals &operator=(const ExitSignals &) = delete;
@@ -35,6 +36,11 @@ public:
     // close ends the event loop, so the loop must run by the time the signal is read: call this right before it
     // starts.
     void Watch(TForm1 *window);
+
+    // The program's own quit, at the main window's close. Any other quit of the application is the session's.
+    static void Quit();
+    // A note that nobody reads: its caption and text on standard error.
+    static void TellUnread(const QString &caption, const QString &text);
 
     static constexpr std::array<int, 3> Caught{SIGTERM, SIGHUP, SIGINT};
     // How often an end that must wait (an upload, a window's own event loop) is tried again.
@@ -53,8 +59,8 @@ private:
     void TryEnd();
 
     QPointer<TForm1> Window;
+    bool Watched = false;
     QTimer Retry;
     // An end was asked for, also before Watch().
     bool Asked = false;
-    bool LoopEnded = false;
 };

@@ -415,6 +415,8 @@ public:
     void IdThreadComponent1Run();
     // What the link received while the transfer owns it; over UDP one datagram per call.
     void BootloaderReceive(const QByteArray &bytes);
+    // Runs the event loop, the upload's steps in it, until the upload has ended, however it ends.
+    void WaitForUploadEnd();
     void Button46Click(); // online firmware check
     void FirmwareCheckAnswered(QNetworkReply *reply);
 

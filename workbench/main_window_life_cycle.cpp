@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -18,6 +17,7 @@
 #include "recording/debug_console_window.h"
 #include "services/documentation_viewer_windows.h"
 #include "workbench/data_debug_page.h"
+#include "workbench/exit_signals.h"
 #include "workbench/focus_window.h"
 #include "workbench/main_window.h"
 #include "workbench/owd_devices_page.h"
@@ -129,5 +129,5 @@ void TForm1::closeEvent(QCloseEvent *event)
     event->accept();
     CloseAccepted = true;
     // The main window's close ends the program, even while other windows are open.
-    QApplication::quit();
+    ExitSignals::Quit();
 }

@@ -9,7 +9,6 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
-#include <cstdio>
 #include <vector>
 
 #include "link/control_state.h"
@@ -24,6 +23,7 @@
 #include "recording/debug_console_window.h"
 #include "workbench/analog_io_page.h"
 #include "workbench/data_debug_page.h"
+#include "workbench/exit_signals.h"
 #include "workbench/home_page.h"
 #include "workbench/main_window.h"
 #include "workbench/settings_read_rules.h"
@@ -119,6 +119,10 @@ void TForm1::FormSaveState()
 // was, and a later close tells its own failure in a note.
 void TForm1::CommitSessionData()
 {
+    // The session's end follows the answer at once, and an upload cut by it leaves the controller without a whole
+    // firmware. The session manager waits for the answer (a desktop's for a minute or so), so the answer waits for
+    // the upload, which goes on meanwhile, the window with it.
+    WaitForUploadEnd();
     const QScopedValueRollback unattended(UnattendedExit, true);
     Form16->MyClose();
     Form19->MyClose();
@@ -135,11 +139,9 @@ void TForm1::TellSettingsNotSaved(const QString &reason) const
 
 void TForm1::TellExitFailure(const QString &caption, const QString &text, const std::function<void()> &note) const
 {
-    if (!UnattendedExit)
+    // A note that such an end closes unread tells its text there by itself.
+    if (UnattendedExit)
+        ExitSignals::TellUnread(caption, text);
+    else
         note();
-    // Such an end may also have closed the note unanswered.
-    if (!UnattendedExit)
-        return;
-    QString line = caption + QStringLiteral(": ") + text + u'\n';
-    std::fputs(qPrintable(line.remove(u'\r')), stderr);
 }
