@@ -1,4 +1,5 @@
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QNetworkDatagram>
 #include <QSerialPort>
 #include <QTcpSocket>
@@ -23,7 +24,13 @@ public:
     {
         Ticker.setTimerType(Qt::PreciseTimer);
         Ticker.setInterval(2);
-        connect(&Ticker, &QTimer::timeout, this, [this] { Send(Transfer.BootloaderTick(Clock.elapsed())); });
+        connect(&Ticker, &QTimer::timeout, this, [this] {
+            // As the main window does: a serial device that is gone (an adapter pulled, a pseudo-terminal ended) is
+            // a lost interface, whether or not the port reported an error.
+            if (Serial.isOpen() && !QFileInfo::exists(Server.SerialPortPath()))
+                SerialLost();
+            Send(Transfer.BootloaderTick(Clock.elapsed()));
+        });
         Clock.start();
     }
 
@@ -37,12 +44,10 @@ public:
             Serial.setPortName(Server.SerialPortPath());
             connect(&Serial, &QSerialPort::readyRead, this, [this] { Hand(Serial.readAll()); });
             // A vanished device shows as a resource error, a pseudo-terminal whose other end went away as
-            // read errors that repeat until the port is closed.
+            // read errors that repeat until the port is closed (Qt 6.8 reports neither for a pseudo-terminal).
             connect(&Serial, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
-                if (error == QSerialPort::ResourceError || error == QSerialPort::ReadError) {
-                    Serial.close();
-                    Transfer.InterfaceLost();
-                }
+                if (error == QSerialPort::ResourceError || error == QSerialPort::ReadError)
+                    SerialLost();
             });
             return Serial.open(QIODevice::ReadWrite);
         case BootTransport::Tcp:
@@ -71,6 +76,12 @@ public:
     BootloaderTransfer Transfer;
 
 private:
+    void SerialLost()
+    {
+        Serial.close();
+        Transfer.InterfaceLost();
+    }
+
     void Hand(const QByteArray &bytes)
     {
         if (Transfer.FwUploadState() != 0)

@@ -30,10 +30,11 @@ void RegionalTest::formats_data()
                             << "dd.MM.yyyy"
                             << "HH:mm:ss"
                             << "05.03.2024 14:07:09" << QChar(u',');
+    // Qt 6.8's locale data name the AM/PM text as the locale writes it ("Ap"), older ones in capitals ("AP").
+    const QString amPm = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) ? "Ap" : "AP";
     QTest::newRow("US") << "en_US"
                         << "M/d/yyyy"
-                        << "h:mm:ss AP"
-                        << "3/5/2024 2:07:09 PM" << QChar(u'.');
+                        << "h:mm:ss " + amPm << "3/5/2024 2:07:09 PM" << QChar(u'.');
     // A zone in front of the time and a quoted literal that must not be touched.
     QTest::newRow("Chinese") << "zh_CN"
                              << "yyyy/M/d"

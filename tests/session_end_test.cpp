@@ -104,13 +104,12 @@ private slots:
 
         // The event loop goes on meanwhile: the session manager reads the goodbye.
         QTRY_COMPARE_WITH_TIMEOUT(program.state(), QProcess::NotRunning, 60000);
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
+        const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+        QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0, qPrintable(errors));
         QCOMPARE(HoldsTheMainWindowSettings(intern + "registration.ini"), saveable);
         expected << "CloseConnection";
         QTRY_COMPARE_WITH_TIMEOUT(ProgramMessages(manager), expected, 10000);
         // Nobody answers during a session's save or its end: a failed save is told on standard error.
-        const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
         QVERIFY2(errors.contains(SettingsNotSavedLines(intern)) != saveable, qPrintable(errors));
     }
 };

@@ -26,7 +26,7 @@ using ChartIntake::NoValue;
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     StartFuzzApplication(argc, argv);
-    CreateWindows();
+    CreateFuzzWindows();
     Form7->ScriptAnswers({});
     Form16->show();
     return 0;

@@ -23,7 +23,7 @@
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     StartFuzzApplication(argc, argv);
-    CreateWindows();
+    CreateFuzzWindows();
     Form7->ScriptAnswers({});
     return 0;
 }

@@ -78,7 +78,7 @@ void PressSet(FactoryPage &page)
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     StartFuzzApplication(argc, argv);
-    CreateWindows();
+    CreateFuzzWindows();
     static QTemporaryDir folder;
     FilePath = folder.filePath("Seriennummern.ini");
     Form1->SerialNumberFilePath = FilePath;

@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <sanitizer/lsan_interface.h>
 
 #include "fuzz_property.h"
+#include "workbench/windows.h"
 
 void StartFuzzApplication(int *argc, char ***argv)
 {
@@ -18,6 +20,15 @@ void StartFuzzApplication(int *argc, char ***argv)
     static QTemporaryDir documents;
     qputenv("VELANTOR_DOCUMENTS", documents.path().toUtf8());
     new QApplication(*argc, *argv);
+}
+
+// The application and its windows live until libFuzzer ends the run with exit(), and with them what Qt allocates while
+// the windows are made: its font caches, kept where the leak check at the end finds no reference to them. Those are no
+// leak; what a later input allocates and loses still is.
+void CreateFuzzWindows()
+{
+    const __lsan::ScopedDisabler keptForTheRun;
+    CreateWindows();
 }
 
 void WriteFuzzFile(const QString &path, const QByteArray &bytes)

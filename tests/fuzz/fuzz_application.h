@@ -4,6 +4,8 @@
 // system has a place for them, the documents folder in a temporary folder (so no run touches the user's settings),
 // and one QApplication for the whole run.
 void StartFuzzApplication(int *argc, char ***argv);
+// The windows, made as the program makes them, for the whole run.
+void CreateFuzzWindows();
 
 class QByteArray;
 class QString;

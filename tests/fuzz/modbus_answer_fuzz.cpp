@@ -22,7 +22,7 @@
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     StartFuzzApplication(argc, argv);
-    CreateWindows();
+    CreateFuzzWindows();
     Form16->show();
     Form16->AutoAssignCount = TForm16::AutoAssignLimit;
     return 0;

@@ -22,7 +22,7 @@
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     StartFuzzApplication(argc, argv);
-    CreateWindows();
+    CreateFuzzWindows();
     return 0;
 }
 

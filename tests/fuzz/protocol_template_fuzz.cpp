@@ -147,7 +147,7 @@ Rendered Render(const QString &templateText, const QStringList &values)
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     StartFuzzApplication(argc, argv);
-    CreateWindows();
+    CreateFuzzWindows();
     // A note (a catalogue that cannot be read, say) would wait for an answer: it is answered at once.
     Form7->ScriptAnswers({});
     ListFields();

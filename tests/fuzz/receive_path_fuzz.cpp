@@ -20,7 +20,7 @@
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     StartFuzzApplication(argc, argv);
-    CreateWindows();
+    CreateFuzzWindows();
     return 0;
 }
 

@@ -44,12 +44,18 @@ class HandshakeFirstDTPHandler(TLS_DTPHandler):
 class HandOverActiveDTP(ActiveDTP):
     """pyftpdlib keeps the file number of an active data connection after it handed the socket to the data handler,
     and closing the session later takes that number off the event loop. By then the number may belong to another
-    client's control connection, which is then never served again; the connector forgets it once handed over."""
+    client's control connection, which is then never served again; the connector forgets it once handed over. The
+    connector sends nothing itself, but pyftpdlib 2 still sets its events once it is connected: not after the
+    hand-over, when those are the data handler's."""
 
     def handle_connect(self):
         super().handle_connect()
         if self.cmd_channel.data_channel is not None and self.cmd_channel.data_channel.socket is self.socket:
             self._fileno = None
+
+    def initiate_send(self):
+        if self._fileno is not None:
+            super().initiate_send()
 
 
 class StopHalfWay(CutHalfWay):
