@@ -355,6 +355,76 @@ private slots:
         QVERIFY2(told.contains(SettingsNotSavedLines(intern) + "Not a directory\n"), qPrintable(told));
     }
 
+    // A note that an end from outside closes unread, of the program's message window or the system's message box:
+    // its caption and text go to standard error.
+    void endClosesAWaitingNote_tellsItOnStandardError_data()
+    {
+        QTest::addColumn<EndAsk>("how");
+        QTest::addColumn<bool>("systemBox");
+        QTest::newRow("signal, message window") << EndAsk::Signal << false;
+        QTest::newRow("logout, message window") << EndAsk::SessionDie << false;
+        QTest::newRow("signal, system message box") << EndAsk::Signal << true;
+    }
+    void endClosesAWaitingNote_tellsItOnStandardError()
+    {
+        QFETCH(EndAsk, how);
+        QFETCH(bool, systemBox);
+        TestWindows windows;
+        Form7->StopScript();
+        Form1->show();
+        ExitSignals exitSignals;
+        exitSignals.Watch(Form1);
+        const QString text = QStringLiteral("THE UPDATER WAS NOT FOUND:\n\r\"/opt/velantor/updater\"");
+        QTimer::singleShot(0, [&text, systemBox] {
+            if (systemBox)
+                Form1->SystemMessageBox("INFORMATION 5", text);
+            else
+                Form7->MyShow("INFORMATION 5", text, TForm7::AnswerOk);
+        });
+        CapturedStandardError errors;
+
+        bool asked = false;
+        QCOMPARE(RunLoopWith([&] {
+                     if (!asked && QApplication::activeModalWidget()) {
+                         asked = true;
+                         AskToEnd(how);
+                     }
+                 }),
+                 0);
+        QVERIFY(asked);
+        const QString told = errors.Text();
+        QVERIFY2(told.contains("INFORMATION 5: THE UPDATER WAS NOT FOUND:\n\"/opt/velantor/updater\"\n"),
+                 qPrintable(told));
+    }
+
+    // The person's close was taken, but the handler that closed still runs events (as a protocol's conversion does),
+    // and the session ends meanwhile: that end is the session's all the same, so the settings that cannot be saved
+    // are told on standard error, not in a note that would hold the logout.
+    void logoutWhileTheClosingHandlerRunsEvents_endsUnattended()
+    {
+        TestWindows windows;
+        Form7->StopScript();
+        MakeSettingsUnsaveable();
+        const QString intern = Form1->InternDir;
+        QStringList systemMessages;
+        Form1->SystemMessageBox = [&](const QString &caption, const QString &) { systemMessages << caption; };
+        Form1->show();
+        ExitSignals exitSignals;
+        exitSignals.Watch(Form1);
+        QTimer::singleShot(0, [] {
+            Form1->close();
+            QTimer::singleShot(0, [] { AskToEnd(EndAsk::SessionDie); });
+            for (int i = 0; i < 10; ++i)
+                QCoreApplication::processEvents();
+        });
+        QCOMPARE(RunLoopWith([] {}), 0);
+        CapturedStandardError errors;
+        DestroyWindows();
+        QCOMPARE(systemMessages, QStringList());
+        const QString told = errors.Text();
+        QVERIFY2(told.contains(SettingsNotSavedLines(intern)), qPrintable(told));
+    }
+
     // The person closes the program while the debug console's settings cannot be saved: its note shows once, although
     // the console is closed once more as the program ends. Where a signal closes it unanswered, its text goes to
     // standard error.

@@ -1,3 +1,4 @@
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -27,6 +28,30 @@ void StartProgram(QProcess &program, const VirtualDisplay &display, const FakeSe
     environment.insert("SESSION_MANAGER", manager.Address());
     program.setProcessEnvironment(environment);
     program.start(WORKBENCH_PROGRAM, {});
+}
+
+// Starts the program in the middle of a firmware upload (see uploading_program.cpp) as a desktop session does; what
+// it tells on its standard output gathers in output.
+void StartUploadingProgram(QProcess &program, QByteArray &output, const VirtualDisplay &display,
+                           const FakeSessionManager &manager)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    display.AddTo(environment);
+    environment.insert("SESSION_MANAGER", manager.Address());
+    program.setProcessEnvironment(environment);
+    QObject::connect(&program, &QProcess::readyReadStandardOutput,
+                     [&program, &output] { output += program.readAllStandardOutput(); });
+    program.start(UPLOADING_PROGRAM, {});
+}
+
+// The time on the line "EOT <ms>" of the uploading program's output; -1 without one.
+qint64 EotTime(const QByteArray &output)
+{
+    for (const QByteArray &line : output.split('\n')) {
+        if (line.startsWith("EOT "))
+            return line.mid(4).toLongLong();
+    }
+    return -1;
 }
 
 // What the program has done with the session manager, whose only client it is.
@@ -111,6 +136,53 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(ProgramMessages(manager), expected, 10000);
         // Nobody answers during a session's save or its end: a failed save is told on standard error.
         QVERIFY2(errors.contains(SettingsNotSavedLines(intern)) != saveable, qPrintable(errors));
+    }
+
+    // A logout early in a firmware upload: a cut upload leaves the controller without a whole firmware, so the
+    // program answers the save only once the upload has ended, and then ends at the Die. A desktop's session manager
+    // may also go first (its own end, or its time-out for the answer) and close the connection: the upload goes on to
+    // its end all the same, and the program then ends by itself. Either way the settings are kept.
+    void sessionEndDuringAnUpload_letsTheUploadEnd_data()
+    {
+        QTest::addColumn<bool>("managerGoes");
+        QTest::newRow("logout") << false;
+        QTest::newRow("the session manager goes away") << true;
+    }
+    void sessionEndDuringAnUpload_letsTheUploadEnd()
+    {
+        QFETCH(bool, managerGoes);
+        const VirtualDisplay display;
+        QVERIFY(!display.Name().isEmpty());
+        FakeSessionManager manager;
+        QVERIFY(!manager.Address().isEmpty());
+        QProcess program;
+        QByteArray output;
+        StartUploadingProgram(program, output, display, manager);
+        QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+        QStringList expected{"RegisterClient", "SaveYourselfDone(success)"};
+        QTRY_COMPARE_WITH_TIMEOUT(ProgramMessages(manager), expected, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(output.contains("UPLOADING\n") || program.state() == QProcess::NotRunning, 60000);
+        QVERIFY2(output.contains("UPLOADING\n"), output.constData());
+
+        const qint64 loggedOutAt = QDeadlineTimer::current().deadline();
+        manager.SaveYourself(SmSaveBoth, true, SmInteractStyleAny, false);
+        if (managerGoes) {
+            manager.CloseConnections();
+        } else {
+            expected << "SaveYourselfDone(success)";
+            QTRY_COMPARE_WITH_TIMEOUT(ProgramMessages(manager), expected, 60000);
+            manager.Die();
+        }
+
+        QTRY_COMPARE_WITH_TIMEOUT(program.state(), QProcess::NotRunning, 60000);
+        const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+        QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0, qPrintable(errors));
+        const qint64 eotAt = EotTime(output);
+        QVERIFY2(eotAt > loggedOutAt, output.constData());
+        if (!managerGoes)
+            QCOMPARE_GE(manager.Clients().constFirst().SaveAnswersAtMs.last(), eotAt);
+        QVERIFY2(output.contains("STATUS FIRMWARE COMPLETELY TRANSFERRED\nIMAGE WHOLE\nSETTINGS WRITTEN\n"),
+                 output.constData());
     }
 };
 

@@ -48,6 +48,7 @@ void FakeBootLoader::Take(char b)
         ++CanCount;
     } else if (b == Eot) {
         ++EotCount;
+        emit EotTaken();
     } else if (b == Soh && Stage == Phase::Receiving) {
         Frame.append(b);
     } else {

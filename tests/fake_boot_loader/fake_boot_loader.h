@@ -41,6 +41,8 @@ public:
 signals:
     void Reply(const QByteArray &bytes);
     void CloseWanted();
+    // The end of the transfer came.
+    void EotTaken();
 
 private:
     enum class Phase { Asleep, Awake, Receiving, Closed };

@@ -29,6 +29,7 @@ Status FakeSessionManager::Client::New(SmsConn connection, SmPointer manager, un
     callbacks->save_yourself_done = {[](SmsConn, SmPointer data, Bool success) {
                                          Note(data,
                                               success ? "SaveYourselfDone(success)" : "SaveYourselfDone(failure)");
+                                         Of(data).Record.SaveAnswersAtMs << QDeadlineTimer::current().deadline();
                                      },
                                      client};
     callbacks->close_connection = {CloseConnection, client};

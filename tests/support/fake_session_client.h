@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDeadlineTimer>
+
 #include "fake_session_manager.h"
 
 // libSM's headers come after every Qt header: they define Status, which breaks Qt's.

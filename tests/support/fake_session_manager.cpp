@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QMap>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <cstdlib>
 #include <cstring>
 
@@ -176,6 +177,7 @@ void FakeSessionManager::SaveYourself(int saveType, bool shutdown, int interactS
 void FakeSessionManager::Die()
 {
     SendToRegistered([](const Client &client) { SmsDie(client.Connection); });
+    QTimer::singleShot(DieTimeoutMs, this, &FakeSessionManager::CloseConnections);
 }
 
 void FakeSessionManager::ShutdownCancelled()
@@ -186,4 +188,10 @@ void FakeSessionManager::ShutdownCancelled()
 void FakeSessionManager::SaveComplete()
 {
     SendToRegistered([](const Client &client) { SmsSaveComplete(client.Connection); });
+}
+
+void FakeSessionManager::CloseConnections()
+{
+    for (IceConn connection : Ice->Readers.keys())
+        Ice->Close(connection);
 }

@@ -18,6 +18,9 @@ struct SessionClient
     // starts no save of its own and sends no second phase), "CloseConnection", or "ConnectionLost" where its
     // connection ended without CloseConnection.
     QStringList Messages;
+    // When each SaveYourselfDone arrived, in milliseconds of the steady clock (QDeadlineTimer::current().deadline()),
+    // which other processes of this machine read alike.
+    QList<qint64> SaveAnswersAtMs;
 };
 
 // The session manager of a desktop session, for a program under test that registers with it through SESSION_MANAGER:
@@ -38,9 +41,16 @@ public:
 
     // The messages of a session's save and end (the constants are in <X11/SM/SM.h>).
     void SaveYourself(int saveType, bool shutdown, int interactStyle, bool fast);
+    // As a desktop's manager does, it waits DieTimeoutMs for the clients to leave, then closes the connections of
+    // those that are still there.
     void Die();
     void ShutdownCancelled();
     void SaveComplete();
+    // Closes every client's connection from this side, as a manager does at its own end or when a client did not
+    // answer its save in time.
+    void CloseConnections();
+
+    int DieTimeoutMs = 7000;
 
 private:
     struct Client; // a client's side of the protocol; libSM's callbacks record into it
