@@ -24,10 +24,6 @@ std::atomic<int> SignalWriteEnd = -1;
 static_assert(std::atomic<int>::is_always_lock_free);
 int SignalReadEnd = -1;
 
-// The quit that the program's own close is about to send: the first quit event from here on is that one. A quit that
-// comes while that one's handling runs events (a window's note at its close) is the session's.
-bool OwnQuitComing = false;
-
 // Only what is safe in a signal handler: an atomic, write() and errno, which the interrupted code may be about to read.
 void AskEnd()
 {
@@ -104,8 +100,8 @@ ExitSignals::ExitSignals()
     // The session's Die may come while the program starts (the splash lets events through); the retry then ends the
     // program once the loop runs.
     qApp->installEventFilter(this);
-    // Qt's own quit when the last window has closed would pass for the session's. The main window's close quits by
-    // itself, also while other windows are open.
+    // Qt's own quit when the last window has closed would pass for the session's. The main window's close ends the
+    // program by itself, also while other windows are open.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     // Told through the socket, as a signal: the end then starts from the event loop, outside libICE's reading.
     if (SignalWriteEnd >= 0)
@@ -124,27 +120,18 @@ void ExitSignals::Watch(TForm1 *window)
     connect(notifier, &QSocketNotifier::activated, this, &ExitSignals::Read);
 }
 
-void ExitSignals::Quit()
-{
-    OwnQuitComing = true;
-    QApplication::quit();
-    // Where no loop runs yet, Qt sends no quit.
-    OwnQuitComing = false;
-}
-
 void ExitSignals::TellUnread(const QString &caption, const QString &text)
 {
     QString line = caption + QStringLiteral(": ") + text + u'\n';
     std::fputs(qPrintable(line.remove(u'\r')), stderr);
 }
 
-// The program's own quit goes on as Qt does it; any other is the session's, also one that comes after the program's
-// close was taken, while events still run.
+// The program quits nothing itself (its close ends the event loop directly), and Qt's own quit at the last window's
+// close is off: every quit is the session's, also one that comes after the person's close was taken, while events
+// still run.
 bool ExitSignals::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != qApp || event->type() != QEvent::Quit)
-        return false;
-    if (std::exchange(OwnQuitComing, false))
         return false;
     Begin();
     return true;

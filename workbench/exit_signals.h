@@ -37,8 +37,6 @@ public:
     // starts.
     void Watch(TForm1 *window);
 
-    // The program's own quit, at the main window's close. Any other quit of the application is the session's.
-    static void Quit();
     // A note that nobody reads: its caption and text on standard error.
     static void TellUnread(const QString &caption, const QString &text);
 

@@ -1,4 +1,5 @@
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -17,7 +18,6 @@
 #include "recording/debug_console_window.h"
 #include "services/documentation_viewer_windows.h"
 #include "workbench/data_debug_page.h"
-#include "workbench/exit_signals.h"
 #include "workbench/focus_window.h"
 #include "workbench/main_window.h"
 #include "workbench/owd_devices_page.h"
@@ -128,6 +128,7 @@ void TForm1::closeEvent(QCloseEvent *event)
     FormClose();
     event->accept();
     CloseAccepted = true;
-    // The main window's close ends the program, even while other windows are open.
-    ExitSignals::Quit();
+    // The main window's close ends the program, even while other windows are open. The loop is ended directly: a quit
+    // of the application would close every window once more, and it stands for the desktop session's end.
+    QCoreApplication::exit(0);
 }
