@@ -79,10 +79,14 @@ void MakeSettingsUnsaveable()
     WriteBytes(QDir::cleanPath(Form1->InternDir), "a file where the settings folder belongs");
 }
 
-// Whether the running program has its own handler for the signal (the system's list of caught signals).
+// Whether the running program has its own handler for the signal (the system's list of caught signals). Between its
+// fork and its start the child is still the test, whose handlers it carries (QtTest has some of its own).
 bool CatchesSignal(const QProcess &program, int signal)
 {
-    QFile status(QStringLiteral("/proc/%1/status").arg(program.processId()));
+    const QString process = QStringLiteral("/proc/%1/").arg(program.processId());
+    if (QFileInfo(process + "exe").canonicalFilePath() != QFileInfo(WORKBENCH_PROGRAM).canonicalFilePath())
+        return false;
+    QFile status(process + "status");
     if (!status.open(QIODevice::ReadOnly))
         return false;
     for (const QByteArray &line : status.readAll().split('\n')) {
@@ -273,8 +277,9 @@ private slots:
         QProcess program;
         StartProgram(program, home.filePath("Documents"));
         QVERIFY(QTest::qWaitFor([&] { return CatchesSignal(program, SIGTERM); }, 60000));
-        QCOMPARE(::kill(pid_t(program.processId()), SIGTERM), 0);
-        QCOMPARE(::kill(pid_t(program.processId()), SIGINT), 0);
+        const auto pid = pid_t(program.processId());
+        QCOMPARE(::kill(pid, SIGTERM), 0);
+        QCOMPARE(::kill(pid, SIGINT), 0);
 
         QVERIFY(program.waitForFinished(60000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
@@ -295,8 +300,13 @@ private slots:
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         StartProgram(program, home.filePath("Documents"));
         QVERIFY(QTest::qWaitFor([&] { return CatchesSignal(program, SIGTERM); }, 60000));
-        while (!program.waitForFinished(2))
-            ::kill(pid_t(program.processId()), SIGTERM);
+        // Until the program has ended, however it ends. Its id is taken once: QProcess gives 0 for an ended program,
+        // which as kill()'s target is the test's own process group.
+        const auto pid = pid_t(program.processId());
+        while (program.state() != QProcess::NotRunning) {
+            ::kill(pid, SIGTERM);
+            program.waitForFinished(2);
+        }
 
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
