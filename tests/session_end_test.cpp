@@ -1,4 +1,5 @@
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -50,6 +51,20 @@ qint64 EotTime(const QByteArray &output)
     for (const QByteArray &line : output.split('\n')) {
         if (line.startsWith("EOT "))
             return line.mid(4).toLongLong();
+    }
+    return -1;
+}
+
+// How often the program's main thread has slept, waiting for something to do (the system's count of its voluntary
+// context switches); -1 once it is gone.
+qint64 Sleeps(const QProcess &program)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(program.processId()));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("voluntary_ctxt_switches:"))
+            return line.mid(24).trimmed().toLongLong();
     }
     return -1;
 }
@@ -166,8 +181,14 @@ private slots:
 
         const qint64 loggedOutAt = QDeadlineTimer::current().deadline();
         manager.SaveYourself(SmSaveBoth, true, SmInteractStyleAny, false);
+        qint64 sleepsAfterTheLoss = -1;
         if (managerGoes) {
             manager.CloseConnections();
+            // The upload goes on, its main thread sleeping between the steps (hundreds of times a second): the
+            // closed socket must not keep it awake.
+            const qint64 before = Sleeps(program);
+            QTest::qWait(250);
+            sleepsAfterTheLoss = Sleeps(program) - before;
         } else {
             expected << "SaveYourselfDone(success)";
             QTRY_COMPARE_WITH_TIMEOUT(ProgramMessages(manager), expected, 60000);
@@ -179,7 +200,9 @@ private slots:
         QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0, qPrintable(errors));
         const qint64 eotAt = EotTime(output);
         QVERIFY2(eotAt > loggedOutAt, output.constData());
-        if (!managerGoes)
+        if (managerGoes)
+            QCOMPARE_GE(sleepsAfterTheLoss, 5);
+        else
             QCOMPARE_GE(manager.Clients().constFirst().SaveAnswersAtMs.last(), eotAt);
         QVERIFY2(output.contains("STATUS FIRMWARE COMPLETELY TRANSFERRED\nIMAGE WHOLE\nSETTINGS WRITTEN\n"),
                  output.constData());
