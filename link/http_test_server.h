@@ -11,7 +11,6 @@ class HttpTestServer : public HttpAnsweringServer
 public:
     explicit HttpTestServer(TForm21 &window);
 
-    bool Active() const { return Listening(); }
     // Starts listening; the reason when that failed, empty otherwise.
     QString Start(quint16 port);
 

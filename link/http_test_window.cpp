@@ -137,7 +137,7 @@ void TForm21::Await(QNetworkReply *reply, bool showAnswer)
 
 void TForm21::Button4Click()
 {
-    if (IdHTTPServer1->Active())
+    if (IdHTTPServer1->Listening())
         return;
     if (const QString reason = IdHTTPServer1->Start(ServerPort); !reason.isEmpty())
         Memo3->appendPlainText(QStringLiteral("Server not started on port %1: %2").arg(ServerPort).arg(reason));

@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
@@ -83,17 +82,10 @@ void MakeSettingsUnsaveable()
 // fork and its start the child is still the test, whose handlers it carries (QtTest has some of its own).
 bool CatchesSignal(const QProcess &program, int signal)
 {
-    const QString process = QStringLiteral("/proc/%1/").arg(program.processId());
-    if (QFileInfo(process + "exe").canonicalFilePath() != QFileInfo(WORKBENCH_PROGRAM).canonicalFilePath())
+    const QString executable = QStringLiteral("/proc/%1/exe").arg(program.processId());
+    if (QFileInfo(executable).canonicalFilePath() != QFileInfo(WORKBENCH_PROGRAM).canonicalFilePath())
         return false;
-    QFile status(process + "status");
-    if (!status.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("SigCgt:"))
-            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
-    }
-    return false;
+    return (ProcessStatusField(program, "SigCgt").toULongLong(nullptr, 16) >> (signal - 1)) & 1;
 }
 
 } // namespace

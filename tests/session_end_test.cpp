@@ -1,5 +1,4 @@
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -19,30 +18,32 @@ enum class SessionStep {
     CancelledLogout, // a logout that another program cancels during its save
 };
 
-// Starts the built program as a desktop session does: on its display, registered with its session manager, with its
-// documents folder at documents.
+// Starts a program as a desktop session does: on its display, registered with its session manager, in the given
+// environment otherwise.
+void StartInSession(QProcess &program, const QString &path, QProcessEnvironment environment,
+                    const VirtualDisplay &display, const FakeSessionManager &manager)
+{
+    display.AddTo(environment);
+    environment.insert("SESSION_MANAGER", manager.Address());
+    program.setProcessEnvironment(environment);
+    program.start(path, {});
+}
+
+// The built program, with its documents folder at documents.
 void StartProgram(QProcess &program, const VirtualDisplay &display, const FakeSessionManager &manager,
                   const QString &documents)
 {
-    QProcessEnvironment environment = ProgramEnvironment(documents);
-    display.AddTo(environment);
-    environment.insert("SESSION_MANAGER", manager.Address());
-    program.setProcessEnvironment(environment);
-    program.start(WORKBENCH_PROGRAM, {});
+    StartInSession(program, WORKBENCH_PROGRAM, ProgramEnvironment(documents), display, manager);
 }
 
-// Starts the program in the middle of a firmware upload (see uploading_program.cpp) as a desktop session does; what
-// it tells on its standard output gathers in output.
+// The program in the middle of a firmware upload (see uploading_program.cpp); what it tells on its standard output
+// gathers in output.
 void StartUploadingProgram(QProcess &program, QByteArray &output, const VirtualDisplay &display,
                            const FakeSessionManager &manager)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    display.AddTo(environment);
-    environment.insert("SESSION_MANAGER", manager.Address());
-    program.setProcessEnvironment(environment);
     QObject::connect(&program, &QProcess::readyReadStandardOutput,
                      [&program, &output] { output += program.readAllStandardOutput(); });
-    program.start(UPLOADING_PROGRAM, {});
+    StartInSession(program, UPLOADING_PROGRAM, QProcessEnvironment::systemEnvironment(), display, manager);
 }
 
 // The time on the line "EOT <ms>" of the uploading program's output; -1 without one.
@@ -56,17 +57,10 @@ qint64 EotTime(const QByteArray &output)
 }
 
 // How often the program's main thread has slept, waiting for something to do (the system's count of its voluntary
-// context switches); -1 once it is gone.
+// context switches); 0 once it is gone.
 qint64 Sleeps(const QProcess &program)
 {
-    QFile status(QStringLiteral("/proc/%1/status").arg(program.processId()));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("voluntary_ctxt_switches:"))
-            return line.mid(24).trimmed().toLongLong();
-    }
-    return -1;
+    return ProcessStatusField(program, "voluntary_ctxt_switches").toLongLong();
 }
 
 // What the program has done with the session manager, whose only client it is.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFile>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 
@@ -28,4 +30,18 @@ inline bool HoldsTheMainWindowSettings(const QString &path)
 inline QString SettingsNotSavedLines(const QString &intern)
 {
     return "INFORMATION 4: No write permissions in the path:\n\"" + intern + "\"\n";
+}
+
+// The value of a field of the running program's line in the system's process table (/proc/PID/status), such as
+// "SigCgt" or "voluntary_ctxt_switches"; empty once it has ended or without that field.
+inline QByteArray ProcessStatusField(const QProcess &program, const QByteArray &name)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(program.processId()));
+    if (!status.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(name + ':'))
+            return line.mid(name.size() + 1).trimmed();
+    }
+    return {};
 }
