@@ -1,4 +1,3 @@
-#include <QEventLoop>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -13,9 +12,6 @@
 #include "workbench/main_window.h"
 
 namespace {
-
-// How often a wait for the upload's end looks whether it has come.
-constexpr int UploadEndCheckMs = 50;
 
 // The connection the transfer takes over: the serial line when it was opened, else the network protocol in use.
 BootTransport TransportInUse(const TForm1 &form)
@@ -106,18 +102,10 @@ void TForm1::BootloaderReceive(const QByteArray &bytes)
     FollowTransfer(*this);
 }
 
-void TForm1::WaitForUploadEnd()
+bool TForm1::UploadUnderWay() const
 {
-    if (FwUploadState == 0)
-        return;
-    QEventLoop loop;
-    QTimer check;
-    connect(&check, &QTimer::timeout, &loop, [this, &loop] {
-        if (FwUploadState == 0)
-            loop.quit();
-    });
-    check.start(UploadEndCheckMs);
-    loop.exec();
+    // A start that waits for a tick of a Timer2 that runs below the caller (a note of that tick) cannot come meanwhile.
+    return FwUploadState > 0 || (FwUploadStartDelay > 0 && !Timer2Guard.Running());
 }
 
 void TForm1::ShowBootStatus()

@@ -1,4 +1,5 @@
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -21,12 +22,12 @@ enum class SessionStep {
 // Starts a program as a desktop session does: on its display, registered with its session manager, in the given
 // environment otherwise.
 void StartInSession(QProcess &program, const QString &path, QProcessEnvironment environment,
-                    const VirtualDisplay &display, const FakeSessionManager &manager)
+                    const VirtualDisplay &display, const FakeSessionManager &manager, const QStringList &arguments = {})
 {
     display.AddTo(environment);
     environment.insert("SESSION_MANAGER", manager.Address());
     program.setProcessEnvironment(environment);
-    program.start(path, {});
+    program.start(path, arguments);
 }
 
 // The built program, with its documents folder at documents.
@@ -36,24 +37,22 @@ void StartProgram(QProcess &program, const VirtualDisplay &display, const FakeSe
     StartInSession(program, WORKBENCH_PROGRAM, ProgramEnvironment(documents), display, manager);
 }
 
-// The program in the middle of a firmware upload (see uploading_program.cpp); what it tells on its standard output
-// gathers in output.
-void StartUploadingProgram(QProcess &program, QByteArray &output, const VirtualDisplay &display,
-                           const FakeSessionManager &manager)
-{
-    QObject::connect(&program, &QProcess::readyReadStandardOutput,
-                     [&program, &output] { output += program.readAllStandardOutput(); });
-    StartInSession(program, UPLOADING_PROGRAM, QProcessEnvironment::systemEnvironment(), display, manager);
-}
-
-// The time on the line "EOT <ms>" of the uploading program's output; -1 without one.
-qint64 EotTime(const QByteArray &output)
+// The rest of the uploading program's first line that begins with prefix (see uploading_program.cpp); empty without
+// one.
+QByteArray Told(const QByteArray &output, const QByteArray &prefix)
 {
     for (const QByteArray &line : output.split('\n')) {
-        if (line.startsWith("EOT "))
-            return line.mid(4).toLongLong();
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size());
     }
-    return -1;
+    return {};
+}
+
+// When the boot loader took the end of the transfer; -1 before.
+qint64 EotTime(const QByteArray &output)
+{
+    const QByteArray time = Told(output, "EOT ");
+    return time.isEmpty() ? -1 : time.toLongLong();
 }
 
 // How often the program's main thread has slept, waiting for something to do (the system's count of its voluntary
@@ -69,6 +68,64 @@ QStringList ProgramMessages(const FakeSessionManager &manager)
     const QList<SessionClient> clients = manager.Clients();
     return clients.size() == 1 ? clients[0].Messages : QStringList{QStringLiteral("<%1 clients>").arg(clients.size())};
 }
+
+// What a program has done with the session manager once it has registered: it answers the save of its local state that
+// every new client gets.
+const QStringList RegisteredMessages{"RegisterClient", "SaveYourselfDone(success)"};
+
+// The session manager's time for an answer where a test shortens it: far shorter than an upload.
+constexpr int ShortSaveTimeoutMs = 1000;
+
+// The uploading program's last words when the upload went through whole and the end kept the settings.
+const QByteArray UploadedAndKept = "STATUS FIRMWARE COMPLETELY TRANSFERRED\nIMAGE WHOLE\nSETTINGS WRITTEN\n";
+
+// The uploading program (see uploading_program.cpp) in a desktop session of its own: an X display and a session
+// manager. What it tells on its standard output gathers in Output.
+struct UploadInSession
+{
+    UploadInSession()
+    {
+        QObject::connect(&Program, &QProcess::readyReadStandardOutput,
+                         [this] { Output += Program.readAllStandardOutput(); });
+    }
+    ~UploadInSession()
+    {
+        if (Program.state() != QProcess::NotRunning) {
+            Program.kill();
+            Program.waitForFinished(10000);
+        }
+        // Left behind where the program could not end normally.
+        if (const QByteArray documents = Told(Output, "DOCUMENTS "); !documents.isEmpty())
+            QDir(QString::fromLocal8Bit(documents)).removeRecursively();
+    }
+
+    // Starts the program and waits until it has registered with the session manager and its upload is under way, or
+    // its start pending; false when it did not come so far.
+    bool Start(bool pendingStart)
+    {
+        if (Display.Name().isEmpty() || Manager.Address().isEmpty())
+            return false;
+        StartInSession(Program, UPLOADING_PROGRAM, QProcessEnvironment::systemEnvironment(), Display, Manager,
+                       pendingStart ? QStringList{"pending-start"} : QStringList{});
+        const QByteArray underWay = pendingStart ? "START PENDING\n" : "UPLOADING\n";
+        return Program.waitForStarted() &&
+               QTest::qWaitFor([&] { return ProgramMessages(Manager) == RegisteredMessages; }, 60000) &&
+               QTest::qWaitFor([&] { return Output.contains(underWay) || Program.state() == QProcess::NotRunning; },
+                               60000) &&
+               Output.contains(underWay);
+    }
+
+    // The user copy of the program's settings.
+    QString SettingsFile() const
+    {
+        return QString::fromLocal8Bit(Told(Output, "DOCUMENTS ")) + "/Ormix-Zuridizoda/Intern/registration.ini";
+    }
+
+    VirtualDisplay Display;
+    FakeSessionManager Manager;
+    QProcess Program;
+    QByteArray Output;
+};
 
 } // namespace
 
@@ -112,7 +169,7 @@ private slots:
         // The program registers while its application is built and answers the save of its local state that every
         // new client gets. The settings folder is made after the start's only pass through the events, behind the
         // splash: a message from then on waits for the event loop, with the main window there to keep the settings.
-        QStringList expected{"RegisterClient", "SaveYourselfDone(success)"};
+        QStringList expected = RegisteredMessages;
         QTRY_COMPARE_WITH_TIMEOUT(ProgramMessages(manager), expected, 60000);
         if (saveable) {
             QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(intern).isDir() || program.state() == QProcess::NotRunning, 60000);
@@ -147,59 +204,134 @@ private slots:
         QVERIFY2(errors.contains(SettingsNotSavedLines(intern)) != saveable, qPrintable(errors));
     }
 
-    // A logout early in a firmware upload: a cut upload leaves the controller without a whole firmware, so the
-    // program answers the save only once the upload has ended, and then ends at the Die. A desktop's session manager
-    // may also go first (its own end, or its time-out for the answer) and close the connection: the upload goes on to
-    // its end all the same, and the program then ends by itself. Either way the settings are kept.
-    void sessionEndDuringAnUpload_letsTheUploadEnd_data()
+    // A logout during a firmware upload: a cut upload leaves the controller without a whole firmware, so the program
+    // keeps the settings at once and then interacts until the upload has ended, which stops the session manager's
+    // time-out for its answer. A note that opens meanwhile is closed once the upload has ended, unread, and a start
+    // that is still pending counts as the upload it starts. The Die after the answer ends the program.
+    void logoutDuringAnUpload_answersOnceTheUploadHasEnded_data()
     {
-        QTest::addColumn<bool>("managerGoes");
-        QTest::newRow("logout") << false;
-        QTest::newRow("the session manager goes away") << true;
+        QTest::addColumn<bool>("pendingStart");
+        QTest::addColumn<bool>("noteMeanwhile");
+        QTest::newRow("outlasting the save time-out") << false << false;
+        QTest::newRow("a note opened during the wait") << false << true;
+        QTest::newRow("the start still pending") << true << false;
     }
-    void sessionEndDuringAnUpload_letsTheUploadEnd()
+    void logoutDuringAnUpload_answersOnceTheUploadHasEnded()
     {
-        QFETCH(bool, managerGoes);
-        const VirtualDisplay display;
-        QVERIFY(!display.Name().isEmpty());
-        FakeSessionManager manager;
-        QVERIFY(!manager.Address().isEmpty());
-        QProcess program;
-        QByteArray output;
-        StartUploadingProgram(program, output, display, manager);
-        QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
-        QStringList expected{"RegisterClient", "SaveYourselfDone(success)"};
-        QTRY_COMPARE_WITH_TIMEOUT(ProgramMessages(manager), expected, 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(output.contains("UPLOADING\n") || program.state() == QProcess::NotRunning, 60000);
-        QVERIFY2(output.contains("UPLOADING\n"), output.constData());
+        QFETCH(bool, pendingStart);
+        QFETCH(bool, noteMeanwhile);
+        UploadInSession session;
+        session.Manager.SaveTimeoutMs = ShortSaveTimeoutMs;
+        QVERIFY2(session.Start(pendingStart), session.Output.constData());
 
         const qint64 loggedOutAt = QDeadlineTimer::current().deadline();
-        manager.SaveYourself(SmSaveBoth, true, SmInteractStyleAny, false);
-        qint64 sleepsAfterTheLoss = -1;
-        if (managerGoes) {
-            manager.CloseConnections();
-            // The upload goes on, its main thread sleeping between the steps (hundreds of times a second): the
-            // closed socket must not keep it awake.
-            const qint64 before = Sleeps(program);
-            QTest::qWait(250);
-            sleepsAfterTheLoss = Sleeps(program) - before;
-        } else {
-            expected << "SaveYourselfDone(success)";
-            QTRY_COMPARE_WITH_TIMEOUT(ProgramMessages(manager), expected, 60000);
-            manager.Die();
+        session.Manager.SaveYourself(SmSaveBoth, true, SmInteractStyleAny, false);
+        QStringList expected = RegisteredMessages;
+        expected << "InteractRequest(normal)";
+        if (noteMeanwhile) {
+            QTRY_COMPARE_WITH_TIMEOUT(ProgramMessages(session.Manager), expected, 30000);
+            session.Program.write("CLOSE\n");
+        }
+        expected << "InteractDone"
+                 << "SaveYourselfDone(success)";
+        QTRY_COMPARE_WITH_TIMEOUT(ProgramMessages(session.Manager), expected, 120000);
+        const qint64 answeredAt = session.Manager.Clients().constFirst().MessageTimesMs.last();
+        session.Manager.Die();
+
+        QTRY_COMPARE_WITH_TIMEOUT(session.Program.state(), QProcess::NotRunning, 60000);
+        const QString errors = QString::fromLocal8Bit(session.Program.readAllStandardError());
+        QVERIFY2(session.Program.exitStatus() == QProcess::NormalExit && session.Program.exitCode() == 0,
+                 qPrintable(errors));
+        const qint64 eotAt = EotTime(session.Output);
+        QVERIFY2(eotAt > loggedOutAt, session.Output.constData());
+        QCOMPARE_GE(answeredAt, eotAt);
+        QCOMPARE_GT(answeredAt - loggedOutAt, ShortSaveTimeoutMs);
+        QVERIFY2(session.Output.contains(UploadedAndKept), session.Output.constData());
+        QCOMPARE(errors.contains("INFORMATION: FIRMWAREUPLOAD ACTIVE - PLEASE WAIT OR CANCEL FIRMWAREUPLOAD.\n"),
+                 noteMeanwhile);
+        expected << "CloseConnection";
+        QTRY_COMPARE_WITH_TIMEOUT(ProgramMessages(session.Manager), expected, 10000);
+    }
+
+    // A checkpoint (xfce's "Save session") allows no interaction and ends nothing: the program keeps its settings and
+    // answers at once, the upload goes on, and the program stays in the session, whose later logout ends it.
+    void checkpointDuringAnUpload_isAnsweredAtOnceAndTheProgramGoesOn()
+    {
+        UploadInSession session;
+        session.Manager.SaveTimeoutMs = ShortSaveTimeoutMs;
+        QVERIFY2(session.Start(false), session.Output.constData());
+
+        session.Manager.SaveYourself(SmSaveBoth, false, SmInteractStyleNone, false);
+        QStringList expected = RegisteredMessages;
+        expected << "SaveYourselfDone(success)";
+        QTRY_COMPARE_WITH_TIMEOUT(ProgramMessages(session.Manager), expected, 30000);
+        const qint64 answeredAt = session.Manager.Clients().constFirst().MessageTimesMs.last();
+        QVERIFY(HoldsTheMainWindowSettings(session.SettingsFile()));
+        session.Manager.SaveComplete();
+        QTRY_VERIFY_WITH_TIMEOUT(EotTime(session.Output) >= 0 || session.Program.state() == QProcess::NotRunning,
+                                 120000);
+        QCOMPARE_LT(answeredAt, EotTime(session.Output));
+
+        QTest::qWait(2 * ShortSaveTimeoutMs);
+        QCOMPARE(session.Program.state(), QProcess::Running);
+        QVERIFY(session.Manager.Clients().constFirst().Connected);
+        QCOMPARE(ProgramMessages(session.Manager), expected);
+
+        session.Manager.SaveYourself(SmSaveBoth, true, SmInteractStyleAny, false);
+        expected << "SaveYourselfDone(success)";
+        QTRY_COMPARE_WITH_TIMEOUT(ProgramMessages(session.Manager), expected, 30000);
+        session.Manager.Die();
+        QTRY_COMPARE_WITH_TIMEOUT(session.Program.state(), QProcess::NotRunning, 60000);
+        const QString errors = QString::fromLocal8Bit(session.Program.readAllStandardError());
+        QVERIFY2(session.Program.exitStatus() == QProcess::NormalExit && session.Program.exitCode() == 0,
+                 qPrintable(errors));
+        QVERIFY2(session.Output.contains(UploadedAndKept), session.Output.constData());
+    }
+
+    // The session goes while a logout's answer waits for the upload. When only its manager goes (its own end, or a
+    // time-out of a manager that does not wait for interacting clients), the program goes on without it: the upload
+    // ends and the program keeps running, until something ends it. When the display goes with the session, Qt ends
+    // the program at once; the settings were kept before the wait.
+    void sessionGoesDuringALogoutsWait_losesNothing_data()
+    {
+        QTest::addColumn<bool>("displayEnds");
+        QTest::newRow("the session manager goes away") << false;
+        QTest::newRow("the display ends") << true;
+    }
+    void sessionGoesDuringALogoutsWait_losesNothing()
+    {
+        QFETCH(bool, displayEnds);
+        UploadInSession session;
+        QVERIFY2(session.Start(false), session.Output.constData());
+
+        session.Manager.SaveYourself(SmSaveBoth, true, SmInteractStyleAny, false);
+        QTRY_COMPARE_WITH_TIMEOUT(ProgramMessages(session.Manager),
+                                  RegisteredMessages + QStringList{"InteractRequest(normal)"}, 30000);
+        QVERIFY(HoldsTheMainWindowSettings(session.SettingsFile()));
+        if (displayEnds) {
+            session.Display.End();
+            QTRY_COMPARE_WITH_TIMEOUT(session.Program.state(), QProcess::NotRunning, 60000);
+            QVERIFY(HoldsTheMainWindowSettings(session.SettingsFile()));
+            return;
         }
 
-        QTRY_COMPARE_WITH_TIMEOUT(program.state(), QProcess::NotRunning, 60000);
-        const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
-        QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0, qPrintable(errors));
-        const qint64 eotAt = EotTime(output);
-        QVERIFY2(eotAt > loggedOutAt, output.constData());
-        if (managerGoes)
-            QCOMPARE_GE(sleepsAfterTheLoss, 5);
-        else
-            QCOMPARE_GE(manager.Clients().constFirst().SaveAnswersAtMs.last(), eotAt);
-        QVERIFY2(output.contains("STATUS FIRMWARE COMPLETELY TRANSFERRED\nIMAGE WHOLE\nSETTINGS WRITTEN\n"),
-                 output.constData());
+        session.Manager.CloseConnections();
+        // The upload goes on, its main thread sleeping between the steps (hundreds of times a second): the closed
+        // socket must not keep it awake.
+        const qint64 before = Sleeps(session.Program);
+        QTest::qWait(250);
+        QCOMPARE_GE(Sleeps(session.Program) - before, 5);
+        QTRY_VERIFY_WITH_TIMEOUT(EotTime(session.Output) >= 0 || session.Program.state() == QProcess::NotRunning,
+                                 120000);
+        QTest::qWait(1000);
+        QCOMPARE(session.Program.state(), QProcess::Running);
+
+        session.Program.terminate();
+        QTRY_COMPARE_WITH_TIMEOUT(session.Program.state(), QProcess::NotRunning, 60000);
+        const QString errors = QString::fromLocal8Bit(session.Program.readAllStandardError());
+        QVERIFY2(session.Program.exitStatus() == QProcess::NormalExit && session.Program.exitCode() == 0,
+                 qPrintable(errors));
+        QVERIFY2(session.Output.contains(UploadedAndKept), session.Output.constData());
     }
 };
 

@@ -1,20 +1,15 @@
 #include "workbench/exit_signals.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMessageBox>
 #include <QSocketNotifier>
 #include <atomic>
 #include <cerrno>
-#include <cstdio>
-#include <optional>
 #include <sys/socket.h>
 #include <unistd.h>
-#include <utility>
 
-#include "link/message_dialog.h"
 #include "workbench/main_window.h"
 #include "workbench/session_connection.h"
+#include "workbench/waiting_windows.h"
 
 namespace {
 
@@ -25,46 +20,13 @@ static_assert(std::atomic<int>::is_always_lock_free);
 int SignalReadEnd = -1;
 
 // Only what is safe in a signal handler: an atomic, write() and errno, which the interrupted code may be about to read.
-void AskEnd()
+void Handler(int)
 {
     const int interruptedErrno = errno;
     const char byte = 0;
     // A full socket already holds an unread ask, which is all the loop needs to know.
     [[maybe_unused]] const ssize_t written = ::write(SignalWriteEnd, &byte, 1);
     errno = interruptedErrno;
-}
-
-void Handler(int)
-{
-    AskEnd();
-}
-
-// A note or question waiting: its caption and text; nothing for other windows.
-std::optional<std::pair<QString, QString>> NoteShown(const QWidget &window)
-{
-    if (const auto *note = qobject_cast<const TForm7 *>(&window))
-        return std::pair{note->windowTitle(), note->Text133->text()};
-    if (const auto *box = qobject_cast<const QMessageBox *>(&window))
-        return std::pair{box->windowTitle(), box->text()};
-    return std::nullopt;
-}
-
-// Closes the windows that wait for an answer, which gives their callers the answer of a close without a button (NO
-// where there is one); their event loops end once the current handler returns. A note closed so goes to standard
-// error, as nobody read it. True when there was one.
-bool CloseWaitingWindows()
-{
-    bool closed = false;
-    while (const QPointer<QWidget> modal = QApplication::activeModalWidget()) {
-        closed = true;
-        const auto note = NoteShown(*modal);
-        modal->close();
-        if (modal && modal->isVisible())
-            break;
-        if (note)
-            ExitSignals::TellUnread(note->first, note->second);
-    }
-    return closed;
 }
 
 } // namespace
@@ -103,9 +65,8 @@ ExitSignals::ExitSignals()
     // Qt's own quit when the last window has closed would pass for the session's. The main window's close ends the
     // program by itself, also while other windows are open.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    // Told through the socket, as a signal: the end then starts from the event loop, outside libICE's reading.
-    if (SignalWriteEnd >= 0)
-        CatchSessionConnectionLoss(AskEnd);
+    // The session manager may go away (at its time-out for an answer, or at its own end) while the program goes on.
+    CatchSessionConnectionLoss();
 }
 
 void ExitSignals::Watch(TForm1 *window)
@@ -118,12 +79,6 @@ void ExitSignals::Watch(TForm1 *window)
         return;
     auto *notifier = new QSocketNotifier(SignalReadEnd, QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, &ExitSignals::Read);
-}
-
-void ExitSignals::TellUnread(const QString &caption, const QString &text)
-{
-    QString line = caption + QStringLiteral(": ") + text + u'\n';
-    std::fputs(qPrintable(line.remove(u'\r')), stderr);
 }
 
 // The program quits nothing itself (its close ends the event loop directly), and Qt's own quit at the last window's

@@ -9,9 +9,9 @@
 class TForm1;
 
 // SIGTERM (logout, shutdown, kill), SIGHUP (the terminal went away), SIGINT (Ctrl+C) and the desktop session's end
-// (its Die, which Qt turns into a quit of the application, or a lost connection to its manager) end the program
-// through the main window's close, as its close button does, so that the settings are kept and the link is closed. The
-// signal handler only writes to a socket; the event loop reads it and ends the program from there.
+// (its Die, which Qt turns into a quit of the application) end the program through the main window's close, as its
+// close button does, so that the settings are kept and the link is closed. The signal handler only writes to a socket;
+// the event loop reads it and ends the program from there.
 //
 // Nobody may be there to answer at such an end: from its start on, the program ends unattended (see
 // TForm1::UnattendedExit), and a window that waits for an answer is closed as if without a button; the caption and
@@ -27,7 +27,8 @@ public:
     // program started (nohup) stays ignored.
     static void Catch();
 
-    // Catches the signals too, when Catch() was not called yet, and the session's end from now on.
+    // Catches the signals too, when Catch() was not called yet, and the session's end from now on. A lost connection to
+    // the session manager ends nothing.
     ExitSignals();
     ExitSignals(const ExitSignals &) = delete;
     ExitSignals &operator=(const ExitSignals &) = delete;
@@ -36,9 +37,6 @@ public:
     // close ends the event loop, so the loop must run by the time the signal is read: call this right before it
     // starts.
     void Watch(TForm1 *window);
-
-    // A note that nobody reads: its caption and text on standard error.
-    static void TellUnread(const QString &caption, const QString &text);
 
     static constexpr std::array<int, 3> Caught{SIGTERM, SIGHUP, SIGINT};
     // How often an end that must wait (an upload, a window's own event loop) is tried again.

@@ -40,6 +40,7 @@ class QMenu;
 class QNetworkReply;
 class QPrinter;
 class QPushButton;
+class QSessionManager;
 class QTabWidget;
 class QTimer;
 class QUdpSocket;
@@ -72,7 +73,7 @@ public:
     void FormClose();
     void FormSaveState();
     // The desktop session saves (QGuiApplication::commitDataRequest), at its end or while it goes on.
-    void CommitSessionData();
+    void CommitSessionData(QSessionManager &manager);
     // The close was taken: the program is ending and what the close keeps has been kept.
     bool CloseAccepted = false;
     // Nobody waits for the program's answers any more: its end was asked by a signal or by the end of the desktop
@@ -415,8 +416,8 @@ public:
     void IdThreadComponent1Run();
     // What the link received while the transfer owns it; over UDP one datagram per call.
     void BootloaderReceive(const QByteArray &bytes);
-    // Runs the event loop, the upload's steps in it, until the upload has ended, however it ends.
-    void WaitForUploadEnd();
+    // A firmware upload runs, or its start is pending and will come.
+    bool UploadUnderWay() const;
     void Button46Click(); // online firmware check
     void FirmwareCheckAnswered(QNetworkReply *reply);
 
@@ -636,6 +637,9 @@ private:
     // INFORMATION 4: the user copy could not be written, for the reason given.
     void TellSettingsNotSaved(const QString &reason) const;
     void ShowSettingsFolderProblem();
+    // Holds the answer to the session's save while the upload runs, where the session manager lets the program
+    // interact; the event loop runs meanwhile.
+    void HoldAnswerForUpload(QSessionManager &manager);
 
     void BuildTopPanel();
     void BuildTabs();

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
@@ -19,14 +18,13 @@
 #include "link/shapes.h"
 #include "link/text_styling.h"
 #include "projects/project_general_page.h"
-#include "recording/chart_window.h"
 #include "recording/debug_console_window.h"
 #include "workbench/analog_io_page.h"
 #include "workbench/data_debug_page.h"
-#include "workbench/exit_signals.h"
 #include "workbench/home_page.h"
 #include "workbench/main_window.h"
 #include "workbench/settings_read_rules.h"
+#include "workbench/waiting_windows.h"
 #include "workbench/windows.h"
 
 namespace {
@@ -114,22 +112,6 @@ void TForm1::FormSaveState()
     Serial->SerialClose();
 }
 
-// The session may end the program without a close: what the close keeps is kept now. The session waits for the save,
-// so its failures are told on standard error; a checkpoint or a logout that is cancelled leaves the program as it
-// was, and a later close tells its own failure in a note.
-void TForm1::CommitSessionData()
-{
-    // The session's end follows the answer at once, and an upload cut by it leaves the controller without a whole
-    // firmware. The session manager waits for the answer (a desktop's for a minute or so), so the answer waits for
-    // the upload, which goes on meanwhile, the window with it.
-    WaitForUploadEnd();
-    const QScopedValueRollback unattended(UnattendedExit, true);
-    Form16->MyClose();
-    Form19->MyClose();
-    if (const QString reason = WriteUserSettings(); !reason.isEmpty())
-        TellSettingsNotSaved(reason);
-}
-
 void TForm1::TellSettingsNotSaved(const QString &reason) const
 {
     const QString caption = QStringLiteral("INFORMATION 4");
@@ -141,7 +123,7 @@ void TForm1::TellExitFailure(const QString &caption, const QString &text, const 
 {
     // A note that such an end closes unread tells its text there by itself.
     if (UnattendedExit)
-        ExitSignals::TellUnread(caption, text);
+        TellUnread(caption, text);
     else
         note();
 }

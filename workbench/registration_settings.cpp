@@ -32,7 +32,8 @@ void TForm1::ConnectProgramSettings()
     SystemMessageBox = [](const QString &caption, const QString &text) {
         QMessageBox::information(nullptr, caption, text, QMessageBox::Ok);
     };
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { CommitSessionData(); });
+    connect(qApp, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager &manager) { CommitSessionData(manager); });
 }
 
 // The user copy is read after the defaults; each of its keys is read with its literal default, so a key it lacks

@@ -9,8 +9,6 @@
 
 namespace {
 
-void (*Lost)() = nullptr;
-
 // libICE has marked the connection broken and reads and writes it no more, but Qt's notifier on its socket would
 // wake the event loop for ever at the closed end. A descriptor that never becomes readable takes the socket's number;
 // Qt's close of the connection as the program ends closes that one.
@@ -21,14 +19,11 @@ void ConnectionLost(IceConn connection)
         ::dup3(quiet, IceConnectionNumber(connection), O_CLOEXEC);
         ::close(quiet);
     }
-    if (Lost)
-        Lost();
 }
 
 } // namespace
 
-void CatchSessionConnectionLoss(void (*lost)())
+void CatchSessionConnectionLoss()
 {
-    Lost = lost;
     IceSetIOErrorHandler(ConnectionLost);
 }

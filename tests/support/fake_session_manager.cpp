@@ -154,8 +154,10 @@ QList<SessionClient> FakeSessionManager::Clients() const
 {
     QList<SessionClient> registered;
     for (const std::unique_ptr<Client> &client : ClientList) {
-        if (!client->Record.Id.isEmpty())
+        if (!client->Record.Id.isEmpty()) {
             registered << client->Record;
+            registered.back().Connected = client->Connection != nullptr;
+        }
     }
     return registered;
 }
@@ -170,8 +172,7 @@ template <typename Send> void FakeSessionManager::SendToRegistered(Send send)
 
 void FakeSessionManager::SaveYourself(int saveType, bool shutdown, int interactStyle, bool fast)
 {
-    SendToRegistered(
-        [&](const Client &client) { SmsSaveYourself(client.Connection, saveType, shutdown, interactStyle, fast); });
+    SendToRegistered([&](Client &client) { client.SaveYourself(saveType, shutdown, interactStyle, fast); });
 }
 
 void FakeSessionManager::Die()
@@ -188,6 +189,11 @@ void FakeSessionManager::ShutdownCancelled()
 void FakeSessionManager::SaveComplete()
 {
     SendToRegistered([](const Client &client) { SmsSaveComplete(client.Connection); });
+}
+
+void FakeSessionManager::Close(Client &client)
+{
+    Ice->Close(SmsGetIceConnection(client.Connection));
 }
 
 void FakeSessionManager::CloseConnections()

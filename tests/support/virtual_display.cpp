@@ -21,6 +21,13 @@ VirtualDisplay::VirtualDisplay()
 
 VirtualDisplay::~VirtualDisplay()
 {
+    End();
+}
+
+void VirtualDisplay::End()
+{
+    if (Server.state() == QProcess::NotRunning)
+        return;
     Server.terminate();
     if (!Server.waitForFinished(10000))
         Server.kill();

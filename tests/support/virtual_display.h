@@ -18,6 +18,8 @@ public:
     QString Name() const { return Display; }
     // A program started with this environment shows its windows here, through Qt's X11 platform.
     void AddTo(QProcessEnvironment &environment) const;
+    // Ends the X server, as at the end of a desktop session under a display manager.
+    void End();
 
 private:
     QProcess Server;
