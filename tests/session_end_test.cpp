@@ -115,6 +115,22 @@ struct UploadInSession
                Output.contains(underWay);
     }
 
+    // Waits for the program's end; what it wrote on its standard error.
+    QString WaitForEnd()
+    {
+        // Whether it ended is for EndedWell() to tell.
+        [[maybe_unused]] const bool ended =
+            QTest::qWaitFor([&] { return Program.state() == QProcess::NotRunning; }, 60000);
+        return QString::fromLocal8Bit(Program.readAllStandardError());
+    }
+
+    // It has ended with exit code 0, the upload whole and the settings kept.
+    bool EndedWell() const
+    {
+        return Program.state() == QProcess::NotRunning && Program.exitStatus() == QProcess::NormalExit &&
+               Program.exitCode() == 0 && Output.contains(UploadedAndKept);
+    }
+
     // The user copy of the program's settings.
     QString SettingsFile() const
     {
@@ -238,15 +254,12 @@ private slots:
         const qint64 answeredAt = session.Manager.Clients().constFirst().MessageTimesMs.last();
         session.Manager.Die();
 
-        QTRY_COMPARE_WITH_TIMEOUT(session.Program.state(), QProcess::NotRunning, 60000);
-        const QString errors = QString::fromLocal8Bit(session.Program.readAllStandardError());
-        QVERIFY2(session.Program.exitStatus() == QProcess::NormalExit && session.Program.exitCode() == 0,
-                 qPrintable(errors));
+        const QString errors = session.WaitForEnd();
+        QVERIFY2(session.EndedWell(), qPrintable(errors + session.Output));
         const qint64 eotAt = EotTime(session.Output);
         QVERIFY2(eotAt > loggedOutAt, session.Output.constData());
         QCOMPARE_GE(answeredAt, eotAt);
         QCOMPARE_GT(answeredAt - loggedOutAt, ShortSaveTimeoutMs);
-        QVERIFY2(session.Output.contains(UploadedAndKept), session.Output.constData());
         QCOMPARE(errors.contains("INFORMATION: FIRMWAREUPLOAD ACTIVE - PLEASE WAIT OR CANCEL FIRMWAREUPLOAD.\n"),
                  noteMeanwhile);
         expected << "CloseConnection";
@@ -281,11 +294,8 @@ private slots:
         expected << "SaveYourselfDone(success)";
         QTRY_COMPARE_WITH_TIMEOUT(ProgramMessages(session.Manager), expected, 30000);
         session.Manager.Die();
-        QTRY_COMPARE_WITH_TIMEOUT(session.Program.state(), QProcess::NotRunning, 60000);
-        const QString errors = QString::fromLocal8Bit(session.Program.readAllStandardError());
-        QVERIFY2(session.Program.exitStatus() == QProcess::NormalExit && session.Program.exitCode() == 0,
-                 qPrintable(errors));
-        QVERIFY2(session.Output.contains(UploadedAndKept), session.Output.constData());
+        const QString errors = session.WaitForEnd();
+        QVERIFY2(session.EndedWell(), qPrintable(errors + session.Output));
     }
 
     // The session goes while a logout's answer waits for the upload. When only its manager goes (its own end, or a
@@ -327,11 +337,8 @@ private slots:
         QCOMPARE(session.Program.state(), QProcess::Running);
 
         session.Program.terminate();
-        QTRY_COMPARE_WITH_TIMEOUT(session.Program.state(), QProcess::NotRunning, 60000);
-        const QString errors = QString::fromLocal8Bit(session.Program.readAllStandardError());
-        QVERIFY2(session.Program.exitStatus() == QProcess::NormalExit && session.Program.exitCode() == 0,
-                 qPrintable(errors));
-        QVERIFY2(session.Output.contains(UploadedAndKept), session.Output.constData());
+        const QString errors = session.WaitForEnd();
+        QVERIFY2(session.EndedWell(), qPrintable(errors + session.Output));
     }
 };
 
