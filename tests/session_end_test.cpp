@@ -95,8 +95,8 @@ struct UploadInSession
             Program.waitForFinished(10000);
         }
         // Left behind where the program could not end normally.
-        if (const QByteArray documents = Told(Output, "DOCUMENTS "); !documents.isEmpty())
-            QDir(QString::fromLocal8Bit(documents)).removeRecursively();
+        if (const QString documents = Documents(); !documents.isEmpty())
+            QDir(documents).removeRecursively();
     }
 
     // Starts the program and waits until it has registered with the session manager and its upload is under way, or
@@ -107,12 +107,17 @@ struct UploadInSession
             return false;
         StartInSession(Program, UPLOADING_PROGRAM, QProcessEnvironment::systemEnvironment(), Display, Manager,
                        pendingStart ? QStringList{"pending-start"} : QStringList{});
-        const QByteArray underWay = pendingStart ? "START PENDING\n" : "UPLOADING\n";
         return Program.waitForStarted() &&
                QTest::qWaitFor([&] { return ProgramMessages(Manager) == RegisteredMessages; }, 60000) &&
-               QTest::qWaitFor([&] { return Output.contains(underWay) || Program.state() == QProcess::NotRunning; },
-                               60000) &&
-               Output.contains(underWay);
+               WaitToBeTold(pendingStart ? "START PENDING" : "UPLOADING", 60000);
+    }
+
+    // Waits until the program has told a line that begins with told, or has ended; whether it was told.
+    bool WaitToBeTold(const QByteArray &told, int timeoutMs)
+    {
+        const auto toldYet = [&] { return Output.startsWith(told) || Output.contains('\n' + told); };
+        return QTest::qWaitFor([&] { return toldYet() || Program.state() == QProcess::NotRunning; }, timeoutMs) &&
+               toldYet();
     }
 
     // Waits for the program's end; what it wrote on its standard error.
@@ -131,11 +136,11 @@ struct UploadInSession
                Program.exitCode() == 0 && Output.contains(UploadedAndKept);
     }
 
+    // The program's documents folder; empty before it has told it.
+    QString Documents() const { return QString::fromLocal8Bit(Told(Output, "DOCUMENTS ")); }
+
     // The user copy of the program's settings.
-    QString SettingsFile() const
-    {
-        return QString::fromLocal8Bit(Told(Output, "DOCUMENTS ")) + "/Ormix-Zuridizoda/Intern/registration.ini";
-    }
+    QString SettingsFile() const { return Documents() + "/Ormix-Zuridizoda/Intern/registration.ini"; }
 
     VirtualDisplay Display;
     FakeSessionManager Manager;
@@ -281,8 +286,7 @@ private slots:
         const qint64 answeredAt = session.Manager.Clients().constFirst().MessageTimesMs.last();
         QVERIFY(HoldsTheMainWindowSettings(session.SettingsFile()));
         session.Manager.SaveComplete();
-        QTRY_VERIFY_WITH_TIMEOUT(EotTime(session.Output) >= 0 || session.Program.state() == QProcess::NotRunning,
-                                 120000);
+        QVERIFY2(session.WaitToBeTold("EOT ", 120000), session.Output.constData());
         QCOMPARE_LT(answeredAt, EotTime(session.Output));
 
         QTest::qWait(2 * ShortSaveTimeoutMs);
@@ -331,8 +335,7 @@ private slots:
         const qint64 before = Sleeps(session.Program);
         QTest::qWait(250);
         QCOMPARE_GE(Sleeps(session.Program) - before, 5);
-        QTRY_VERIFY_WITH_TIMEOUT(EotTime(session.Output) >= 0 || session.Program.state() == QProcess::NotRunning,
-                                 120000);
+        QVERIFY2(session.WaitToBeTold("EOT ", 120000), session.Output.constData());
         QTest::qWait(1000);
         QCOMPARE(session.Program.state(), QProcess::Running);
 

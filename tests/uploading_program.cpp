@@ -58,10 +58,8 @@ int main(int argc, char *argv[])
     ExitSignals exitSignals;
     const bool pendingStart = application.arguments().contains(QStringLiteral("pending-start"));
     // Connected before the windows, so that it runs before the main window's own handler of the save.
-    QObject::connect(&application, &QGuiApplication::commitDataRequest, [pendingStart] {
-        if (pendingStart)
-            Form1->Timer2->start();
-    });
+    if (pendingStart)
+        QObject::connect(&application, &QGuiApplication::commitDataRequest, [] { Form1->Timer2->start(); });
     TransferFixture fixture(BootTransport::Tcp);
     Tell("DOCUMENTS " + fixture.Windows.DocumentsDir());
     const QByteArray image = FirmwareImage(60 * 1024);
