@@ -73,8 +73,10 @@ QStringList ProgramMessages(const FakeSessionManager &manager)
 // every new client gets.
 const QStringList RegisteredMessages{"RegisterClient", "SaveYourselfDone(success)"};
 
-// The session manager's time for an answer where a test shortens it: far shorter than an upload.
-constexpr int ShortSaveTimeoutMs = 1000;
+// The session manager's time for an answer where a test shortens it once the program has registered (a start under
+// the sanitizers on a loaded machine may take longer): far shorter than an upload, whose blocks go at the pace of the
+// program's timer (about 8 s), and far longer than the program takes to keep its settings and ask for its turn.
+constexpr int ShortSaveTimeoutMs = 3000;
 
 // The uploading program's last words when the upload went through whole and the end kept the settings.
 const QByteArray UploadedAndKept = "STATUS FIRMWARE COMPLETELY TRANSFERRED\nIMAGE WHOLE\nSETTINGS WRITTEN\n";
@@ -242,8 +244,8 @@ private slots:
         QFETCH(bool, pendingStart);
         QFETCH(bool, noteMeanwhile);
         UploadInSession session;
-        session.Manager.SaveTimeoutMs = ShortSaveTimeoutMs;
         QVERIFY2(session.Start(pendingStart), session.Output.constData());
+        session.Manager.SaveTimeoutMs = ShortSaveTimeoutMs;
 
         const qint64 loggedOutAt = QDeadlineTimer::current().deadline();
         session.Manager.SaveYourself(SmSaveBoth, true, SmInteractStyleAny, false);
@@ -276,8 +278,8 @@ private slots:
     void checkpointDuringAnUpload_isAnsweredAtOnceAndTheProgramGoesOn()
     {
         UploadInSession session;
-        session.Manager.SaveTimeoutMs = ShortSaveTimeoutMs;
         QVERIFY2(session.Start(false), session.Output.constData());
+        session.Manager.SaveTimeoutMs = ShortSaveTimeoutMs;
 
         session.Manager.SaveYourself(SmSaveBoth, false, SmInteractStyleNone, false);
         QStringList expected = RegisteredMessages;
@@ -289,7 +291,7 @@ private slots:
         QVERIFY2(session.WaitToBeTold("EOT ", 120000), session.Output.constData());
         QCOMPARE_LT(answeredAt, EotTime(session.Output));
 
-        QTest::qWait(2 * ShortSaveTimeoutMs);
+        QTest::qWait(ShortSaveTimeoutMs);
         QCOMPARE(session.Program.state(), QProcess::Running);
         QVERIFY(session.Manager.Clients().constFirst().Connected);
         QCOMPARE(ProgramMessages(session.Manager), expected);
