@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <X11/SM/SM.h>
+#include <optional>
 
 #include "fake_session_manager.h"
 #include "program_under_test.h"
@@ -37,22 +38,24 @@ void StartProgram(QProcess &program, const VirtualDisplay &display, const FakeSe
     StartInSession(program, WORKBENCH_PROGRAM, ProgramEnvironment(documents), display, manager);
 }
 
-// The rest of the uploading program's first line that begins with prefix (see uploading_program.cpp); empty without
-// one.
-QByteArray Told(const QByteArray &output, const QByteArray &prefix)
+// The rest of the uploading program's first whole line that begins with prefix (see uploading_program.cpp); nothing
+// without one.
+std::optional<QByteArray> Told(const QByteArray &output, const QByteArray &prefix)
 {
-    for (const QByteArray &line : output.split('\n')) {
+    QList<QByteArray> lines = output.split('\n');
+    lines.removeLast(); // still being written, or empty
+    for (const QByteArray &line : lines) {
         if (line.startsWith(prefix))
             return line.mid(prefix.size());
     }
-    return {};
+    return std::nullopt;
 }
 
 // When the boot loader took the end of the transfer; -1 before.
 qint64 EotTime(const QByteArray &output)
 {
-    const QByteArray time = Told(output, "EOT ");
-    return time.isEmpty() ? -1 : time.toLongLong();
+    const std::optional<QByteArray> time = Told(output, "EOT ");
+    return time ? time->toLongLong() : -1;
 }
 
 // How often the program's main thread has slept, waiting for something to do (the system's count of its voluntary
@@ -117,9 +120,19 @@ struct UploadInSession
     // Waits until the program has told a line that begins with told, or has ended; whether it was told.
     bool WaitToBeTold(const QByteArray &told, int timeoutMs)
     {
-        const auto toldYet = [&] { return Output.startsWith(told) || Output.contains('\n' + told); };
+        const auto toldYet = [&] { return Told(Output, told).has_value(); };
         return QTest::qWaitFor([&] { return toldYet() || Program.state() == QProcess::NotRunning; }, timeoutMs) &&
                toldYet();
+    }
+
+    // Waits for the upload's end and a while after it, long enough for a program that ends with its upload to have
+    // ended; whether the program still runs.
+    bool RunsOnAfterTheUpload()
+    {
+        if (!WaitToBeTold("EOT ", 120000))
+            return false;
+        QTest::qWait(2000);
+        return Program.state() == QProcess::Running;
     }
 
     // Waits for the program's end; what it wrote on its standard error.
@@ -139,7 +152,7 @@ struct UploadInSession
     }
 
     // The program's documents folder; empty before it has told it.
-    QString Documents() const { return QString::fromLocal8Bit(Told(Output, "DOCUMENTS ")); }
+    QString Documents() const { return QString::fromLocal8Bit(Told(Output, "DOCUMENTS ").value_or(QByteArray())); }
 
     // The user copy of the program's settings.
     QString SettingsFile() const { return Documents() + "/Ormix-Zuridizoda/Intern/registration.ini"; }
@@ -288,11 +301,8 @@ private slots:
         const qint64 answeredAt = session.Manager.Clients().constFirst().MessageTimesMs.last();
         QVERIFY(HoldsTheMainWindowSettings(session.SettingsFile()));
         session.Manager.SaveComplete();
-        QVERIFY2(session.WaitToBeTold("EOT ", 120000), session.Output.constData());
+        QVERIFY2(session.RunsOnAfterTheUpload(), session.Output.constData());
         QCOMPARE_LT(answeredAt, EotTime(session.Output));
-
-        QTest::qWait(ShortSaveTimeoutMs);
-        QCOMPARE(session.Program.state(), QProcess::Running);
         QVERIFY(session.Manager.Clients().constFirst().Connected);
         QCOMPARE(ProgramMessages(session.Manager), expected);
 
@@ -337,9 +347,7 @@ private slots:
         const qint64 before = Sleeps(session.Program);
         QTest::qWait(250);
         QCOMPARE_GE(Sleeps(session.Program) - before, 5);
-        QVERIFY2(session.WaitToBeTold("EOT ", 120000), session.Output.constData());
-        QTest::qWait(1000);
-        QCOMPARE(session.Program.state(), QProcess::Running);
+        QVERIFY2(session.RunsOnAfterTheUpload(), session.Output.constData());
 
         session.Program.terminate();
         const QString errors = session.WaitForEnd();
